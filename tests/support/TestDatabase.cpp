@@ -5,10 +5,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -49,7 +53,38 @@ private:
     int fd_;
 };
 
+// The next number of the counter kept in the directory.
+long long DrawNumber(const std::string& directory) {
+    std::filesystem::create_directories(directory);
+    FileLock lock(directory + "/unique-tags.lock");
+    long long number = 0;
+    std::ifstream(directory + "/unique-tags") >> number;
+    ++number;
+    std::ofstream out(directory + "/unique-tags", std::ios::trunc);
+    if (!(out << number << '\n' << std::flush)) throw std::runtime_error("cannot count in " + directory);
+    return number;
+}
+
+// The number this process drew from the directory's counter, drawn on the first call.
+long long ProcessNumberIn(const std::string& directory) {
+    static std::mutex mutex;
+    static std::map<std::string, long long> numbers;
+    std::lock_guard<std::mutex> guard(mutex);
+    auto found = numbers.find(directory);
+    if (found == numbers.end()) found = numbers.emplace(directory, DrawNumber(directory)).first;
+    return found->second;
+}
+
 }  // namespace
+
+std::string UniqueTagIn(const std::string& directory) {
+    static std::atomic<long long> count{0};
+    return std::to_string(ProcessNumberIn(directory)) + "_" + std::to_string(++count);
+}
+
+std::string UniqueTag() { return UniqueTagIn(TestDatabase::ServerDir()); }
+
+std::string ProcessTag() { return std::to_string(ProcessNumberIn(TestDatabase::ServerDir())); }
 
 std::string TestDatabase::ServerDir() {
     if (const char* dir = std::getenv("TAMO_TEST_SERVER_DIR")) return dir;

@@ -57,6 +57,18 @@ struct RunResult {
     std::vector<ResultSet> sets;  // every result set the statement answered before it ended or failed
 };
 
+// A short text ("12_3") that no other test process of the run gets, and no other run of the same test against the
+// same server: the number of this process among all that asked in the server's directory (a counter kept there
+// under a file lock, which goes with the server's databases when the fixture starts the server anew), then a count
+// within the process. Tests put it into the names of what they make on a shared server, never the clock or the
+// process id alone: a fast machine makes two names in one second, and a long run reuses process ids.
+std::string UniqueTag();
+// The same for a server of another directory (the cluster's).
+std::string UniqueTagIn(const std::string& directory);
+// The first part alone ("12"): the same on every call of the process, for names that a test makes and then looks
+// for again by calling its naming helper once more.
+std::string ProcessTag();
+
 // A plain client connection (multi statements, multi results, utf8mb4) that reads every result of a
 // statement, for tests that look at what the server answers.
 class TestConnection {

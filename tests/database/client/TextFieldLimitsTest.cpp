@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <ctime>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -115,7 +112,7 @@ TEST(TextFieldLimits, TheLimitOfTextsWithoutAColumnIsTheServersTextRule) {
     tamo::testing::TestConnection connection(Server());
     ASSERT_TRUE(connection.connected()) << connection.connectError();
     ASSERT_TRUE(connection.Login("admin", "admin"));
-    const std::string account = "limit" + std::to_string(::getpid()) + "_" + std::to_string(std::time(nullptr));
+    const std::string account = "limit" + tamo::testing::UniqueTag();
     const auto call = [&](size_t length) {
         return "call acountlistViewNewAcount('" + account + "','" + std::string(length, 'w') + "','')";
     };

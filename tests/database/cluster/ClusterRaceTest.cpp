@@ -35,12 +35,15 @@ const std::string kConflict = "다른 사용자의 변경과 겹쳐 처리하지
 const std::string kUnitUndone = kConflict + " 진행 중이던 작업의 변경은 서버가 모두 되돌렸습니다.";
 const std::string kDatabase = "tamo_cluster";
 constexpr int kRounds = 20;
-// Names made by this run, so that a second run on the same cluster meets none of the first's.
-const std::string kRun = std::to_string(getpid() % 100000) + "_";
-
 std::string ClusterDir() {
     const char* dir = std::getenv("TAMO_TEST_CLUSTER_DIR");
     return dir ? dir : "";
+}
+
+// Names made by this run, so that a second run on the same cluster meets none of the first's.
+const std::string& RunTag() {
+    static const std::string tag = tamo::testing::UniqueTagIn(ClusterDir()) + "_";
+    return tag;
 }
 
 std::vector<int> NodePorts() {
@@ -182,7 +185,7 @@ TEST_F(ClusterRaceTest, TheSameNameCreatedThroughTwoNodesAtOnceStandsOnce) {
     int sessionWon = 0, otherWon = 0;
     std::set<std::string> otherTexts;
     for (int round = 0; round < kRounds; ++round) {
-        const std::string name = "Same" + kRun + std::to_string(round);
+        const std::string name = "Same" + RunTag() + std::to_string(round);
         bool mine = false;
         Answer theirs;
         AtOnce([&] { mine = db->QueryNewId(db->FormatCall("call domainViewNewDomain('data', 0, '%s', 0, '1', '')",
@@ -203,7 +206,7 @@ TEST_F(ClusterRaceTest, TheSameNameCreatedThroughTwoNodesAtOnceStandsOnce) {
 
 TEST_F(ClusterRaceTest, CrossedMovesThroughTwoNodesLeaveNoCycle) {
     for (int round = 0; round < kRounds; ++round) {
-        const std::string a = "CrossA" + kRun + std::to_string(round), b = "CrossB" + kRun + std::to_string(round);
+        const std::string a = "CrossA" + RunTag() + std::to_string(round), b = "CrossB" + RunTag() + std::to_string(round);
         const int idA = NewDomainForTheRace(*db, "system", a);
         const int idB = NewDomainForTheRace(*db, "system", b);
         ASSERT_GT(idA, 0);
@@ -234,7 +237,7 @@ TEST_F(ClusterRaceTest, TwoAdministratorsWhoTakeEachOthersRightAtOnceLeaveOne) {
         ~RightBack() { AdminOn(0, "UPDATE account SET is_administrator = 1 WHERE user_id = 'admin'"); }
     } rightBack;
     for (int round = 0; round < kRounds / 2; ++round) {
-        const std::string a = "boss_a" + kRun + std::to_string(round), b = "boss_b" + kRun + std::to_string(round);
+        const std::string a = "boss_a" + RunTag() + std::to_string(round), b = "boss_b" + RunTag() + std::to_string(round);
         for (const std::string& name : {a, b}) {
             ASSERT_EQ(db->ExecuteProc(db->FormatCall("call acountlistViewNewAcount('%s', '%s', '')", name, name)), 0);
             ASSERT_TRUE(toggle(*db, name)) << db->GetLastErrorText();
@@ -266,14 +269,16 @@ TEST_F(ClusterRaceTest, AMethodNamingDataOfADomainDeletedAtTheSameMomentDoesNotS
     const int service = std::stoi(Id("SELECT id FROM domain WHERE kind = 'method' AND name = 'NavService'"));
     int methodsKept = 0, domainsDeleted = 0;
     for (int round = 0; round < kRounds; ++round) {
-        const std::string name = "Gone" + kRun + std::to_string(round), method = "Uses" + kRun + std::to_string(round);
+        const std::string name = "Gone" + RunTag() + std::to_string(round), method = "Uses" + RunTag() + std::to_string(round);
         const int domain = NewDomainForTheRace(*db, "data", name);
         ASSERT_GT(domain, 0) << db->GetLastErrorText();
         ASSERT_EQ(db->ExecuteProc(db->FormatCall("call metadataViewNewMetadata(%d, 'Payload', 'int32_t', 0, '', '', '')",
                                                  domain)), 0) << db->GetLastErrorText();
         ASSERT_EQ(db->ExecuteProc(db->FormatCall("call domainViewNewParentDomain(%d, 'data', %d, 1)", service, domain)), 0)
             << db->GetLastErrorText();
-        const int code = 30000 + (getpid() % 300) * 100 + round;
+        // A code no method of the domain has yet, whatever earlier runs left there.
+        const int code = std::stoi(AdminOn(0, "SELECT COALESCE(MAX(code), 29999) + 1 FROM method WHERE domain_id = " +
+                                                  std::to_string(service)));
         bool made = false;
         Answer deleted;
         AtOnce([&] { made = db->ExecuteProc(db->FormatCall("call methodViewNewMethod(%d, 'SIGNAL', %d, '%s', %d, "
@@ -302,7 +307,7 @@ TEST_F(ClusterRaceTest, UnrelatedItemsOfDifferentDomainsDoNotRefuseEachOther) {
     int refused = 0;
     const int tries = 50;
     for (int round = 0; round < tries; ++round) {
-        const std::string name = "Unrelated" + kRun + std::to_string(round);
+        const std::string name = "Unrelated" + RunTag() + std::to_string(round);
         bool mine = false;
         Answer theirs;
         AtOnce([&] { mine = db->ExecuteProc(db->FormatCall("call metadataViewNewMetadata(%d, '%s', 'int32_t', 0, '', "
@@ -318,7 +323,7 @@ TEST_F(ClusterRaceTest, UnrelatedItemsOfDifferentDomainsDoNotRefuseEachOther) {
 
 TEST_F(ClusterRaceTest, ACommitThatLosesIsRefusedAsAWholeUnitUndone) {
     const int nav = std::stoi(Id("SELECT id FROM domain WHERE kind = 'data' AND name = 'Nav'"));
-    const std::string contested = "Contested" + kRun, mine = "MineOnly" + kRun;
+    const std::string contested = "Contested" + RunTag(), mine = "MineOnly" + RunTag();
     const auto create = [this, nav](const std::string& name) {
         return db->ExecuteProc(db->FormatCall("call metadataViewNewMetadata(%d, '%s', 'int32_t', 0, '', '', '')", nav,
                                               name));
@@ -332,7 +337,7 @@ TEST_F(ClusterRaceTest, ACommitThatLosesIsRefusedAsAWholeUnitUndone) {
     EXPECT_EQ(db->GetLastErrorText(), kUnitUndone);
     EXPECT_EQ(AdminOn(2, "SELECT COUNT(*) FROM data_item WHERE name IN ('" + mine + "', '" + contested + "')"), "0");
     // The session goes on.
-    EXPECT_EQ(create("AfterLoss" + kRun), 0);
+    EXPECT_EQ(create("AfterLoss" + RunTag()), 0);
 }
 
 // The nodes wait for what the cluster committed before a read (wsrep_sync_wait): the editor reads right after its
@@ -342,7 +347,7 @@ TEST_F(ClusterRaceTest, AReadThroughAnotherNodeSeesWhatWasJustCommitted) {
     int missed = 0;
     const int tries = 100;
     for (int round = 0; round < tries; ++round) {
-        const std::string name = "JustMade" + kRun + std::to_string(round);
+        const std::string name = "JustMade" + RunTag() + std::to_string(round);
         ASSERT_EQ(db->ExecuteProc(db->FormatCall("call metadataViewNewMetadata(%d, '%s', 'int32_t', 0, '', '', '')",
                                                  std::stoi(pos), name)), 0) << db->GetLastErrorText();
         const RunResult read = other->Run("call metadataViewMetadataList(" + pos + ", '" + name + "', 'data')");

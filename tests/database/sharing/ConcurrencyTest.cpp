@@ -1,8 +1,6 @@
 // Sessions that change the same part of the design at the same moment. Each race is tried a bounded number of
 // times: without the locks of the procedures most tries break the design, with them none may.
 
-#include <unistd.h>
-
 #include <set>
 #include <sstream>
 
@@ -17,7 +15,8 @@ ConnectionValues Design() { return TestDatabase::Prepare("sharing_races", true);
 
 // Names of this test process, so that its rows never meet those of another run.
 std::string Unique(const std::string& stem, int number) {
-    return stem + std::to_string(getpid() % 100000) + "_" + std::to_string(number);
+    static const std::string run = UniqueTag();
+    return stem + run + "_" + std::to_string(number);
 }
 
 // Makes a domain as admin; its id.

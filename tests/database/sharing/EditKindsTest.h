@@ -4,8 +4,6 @@
 // and reads none, on a design with one row of every edit kind the server checks against a colleague's change.
 // In the calls, "{name}" stands for an id of the design and "{P}" for the test's name prefix.
 
-#include <unistd.h>
-
 #include <map>
 #include <regex>
 #include <string>
@@ -24,8 +22,7 @@ protected:
         ASSERT_TRUE(user_.connected() && maker_.connected());
         LoginAs(user_, "admin");
         LoginAs(maker_, "admin");
-        static int test = 0;
-        prefix_ = prefixLetters_ + std::to_string(getpid() % 100000) + "_" + std::to_string(++test) + "_";
+        prefix_ = prefixLetters_ + UniqueTag() + "_";
     }
 
     RunResult Done(TestConnection& db, const std::string& call) {

@@ -2,8 +2,6 @@
 // on a busy day. Afterwards the design must still hold together, and no session may have seen a raw error of
 // the server: every failure is a refusal in the usual form.
 
-#include <unistd.h>
-
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -26,7 +24,10 @@ constexpr int kCallsPerSession = 10;
 ConnectionValues Design() { return TestDatabase::Prepare("sharing_load", true); }
 
 // Names of this test process, so that a second run on the same database meets none of the first's.
-std::string RunName(const std::string& stem) { return stem + std::to_string(getpid() % 100000); }
+std::string RunName(const std::string& stem) {
+    static const std::string run = UniqueTag();
+    return stem + run;
+}
 std::string SessionAccount(int session) { return RunName("load") + "_s" + std::to_string(session); }
 
 // The rows of an administrator's query, each split at its tabs.

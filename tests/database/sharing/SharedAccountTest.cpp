@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
 #include <regex>
 #include <set>
@@ -114,7 +112,7 @@ TEST(ApplicationAccount, NamesAreComparedExactly) {
     EXPECT_FALSE(db.Login("admin\t", "admin"));
 
     ASSERT_TRUE(db.Login("admin", "admin"));
-    const std::string second = "second" + std::to_string(getpid() % 100000);
+    const std::string second = "second" + UniqueTag();
     ASSERT_TRUE(Succeeded(db.Run("call acountlistViewNewAcount('" + second + "','" + second + "','')")));
     ASSERT_TRUE(Succeeded(db.Run("call acountlistViewToggleSupermanager('" + second + "')")));
     ASSERT_TRUE(db.Login(second, second));

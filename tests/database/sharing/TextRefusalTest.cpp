@@ -1,8 +1,6 @@
 // Texts the columns cannot hold: too long, not UTF-8, or characters that no file name or XML document can
 // carry. Every procedure that the programs call refuses them in its usual form, and nothing changes.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
@@ -192,7 +190,7 @@ TEST(Texts, DescriptionsRefuseOnlyWhatXmlCannotCarry) {
     const ConnectionValues server = TestDatabase::Prepare("sharing_texts_described", true);
     TestConnection db(server);
     ASSERT_TRUE(db.Login("admin", "admin"));
-    const std::string described = "IDescribed" + std::to_string(getpid() % 100000);
+    const std::string described = "IDescribed" + UniqueTag();
     for (const std::string& description : {std::string("a\x01" "b"), std::string("a\xef\xbf\xbf" "b"),
                                            std::string("a\xed\xbf\xbf" "b"), std::string("a\0b", 3)})
         EXPECT_TRUE(Refused(db.Run("call interfaceViewNewInterface(6, 'method', '" + described + "', '" +

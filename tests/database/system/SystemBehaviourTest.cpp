@@ -3,8 +3,6 @@
 // changing call is also checked for its one status set.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <set>
 
 #include "SystemCalls.h"
@@ -28,9 +26,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(db_.connected()) << db_.connectError();
         ASSERT_TRUE(db_.Login("admin", "admin"));
-        // Unique per process too, so that a run repeated against the same server starts afresh.
-        prefix_ = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(getpid()) + "_";
+        // Unique per run too, so that a run repeated against the same server starts afresh.
+        prefix_ = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + UniqueTag() +
+                  "_";
     }
 
     RunResult Run(const std::string& call) { return db_.Run(call); }

@@ -2,8 +2,6 @@
 // headers into a chosen folder, and the source code dialog in single mode (opened for an interface or for a
 // proxy or stub class) and in component mode.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -59,7 +57,7 @@ protected:
     int NewComponentWithClass(bool proxy, const std::string& interfaceName, const std::string& className,
                               int methodDomainId = 6) {
         const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                                 "_" + className + "_" + std::to_string(::getpid()) + "_" + std::to_string(++m_made);
+                                 "_" + className + "_" + tamo::testing::UniqueTag();
         const int domain = db->QueryNewId(
             db->FormatCall("call domainViewNewDomain('%s',%d,'%s', %d,'%s','%s')", "system", 0, name, 0, "1", ""));
         EXPECT_GT(domain, 0) << db->GetLastErrorText();
@@ -87,7 +85,6 @@ protected:
     void Colleague(const std::vector<std::string>& calls) { tamo::testing::RunAsColleague(m_server, calls); }
 
     CCodeControl control;
-    int m_made = 0;
 };
 
 // The tests that change the design, on a database of their own: the others compare what the whole sample gives.
@@ -423,7 +420,7 @@ TEST_F(CodeWindows, ComponentModeGoesOnAfterAFailure) {
 // name and derive from the interface's new name; a class, an interface or a domain that is gone is refused with
 // nothing written or shown as made.
 TEST_F(CodeWindowsOfAChangedDesign, SourcesFollowWhatAnotherUserChanged) {
-    const std::string suffix = std::to_string(::getpid());
+    const std::string suffix = tamo::testing::UniqueTag();
     const std::string oldDomain = "Old_m" + suffix, newDomain = "New_m" + suffix;
     const int method = db->QueryNewId(db->FormatCall("call domainViewNewDomain('%s',%d,'%s', %d,'%s','%s')", "method",
                                                      0, oldDomain, 0, "1", ""));
@@ -502,7 +499,7 @@ TEST_F(CodeWindowsOfAChangedDesign, SourcesFollowWhatAnotherUserChanged) {
 // "도메인헤더 코드" previews the domain as the server holds it: a domain another user renamed under its new name
 // (guard included); one made private to this user, or deleted, is refused with one message and no preview.
 TEST_F(CodeWindowsOfAChangedDesign, PreviewShowsTheDomainAsItStandsAndNothingForOneThatIsGone) {
-    const std::string suffix = std::to_string(::getpid());
+    const std::string suffix = tamo::testing::UniqueTag();
     const std::string oldName = "Old_d" + suffix, newName = "New_d" + suffix;
     const class_domain_info stale = Domain(
         db->QueryNewId(db->FormatCall("call domainViewNewDomain('%s',%d,'%s', %d,'%s','%s')", "data", 0, oldName, 0,

@@ -49,7 +49,7 @@ protected:
 public:
     // A name of its own for every top-level domain: the suite's database is shared by the runs of one ctest.
     std::string Fresh(const std::string& name) {
-        return name + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+        return name + "_" + tamo::testing::UniqueTag();
     }
 
     // Each step answers "" when the server took it, else the server's text.
@@ -177,7 +177,6 @@ public:
     tamo::testing::ConnectionValues server;
     CMysqlQuery* db = nullptr;
     MessageBoxRecorder boxes;
-    static inline int counter = 0;  // over the tests of the process
 };
 
 struct DesignCase {

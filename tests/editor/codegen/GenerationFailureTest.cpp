@@ -161,7 +161,7 @@ TEST_F(GenerationFailure, MethodDocumentCommentShowsAFailedRead) {
 // One generation reads the header path of a data domain once however often it refers to it; the next generation
 // reads it again, and a read that fails is neither kept nor hidden.
 TEST_F(GenerationFailure, DataHeaderPathsAreReadOncePerGenerationAndFailuresEachTime) {
-    const std::string name = "기억" + std::to_string(::getpid());
+    const std::string name = "기억" + tamo::testing::UniqueTag();
     const int id = std::stoi(TestDatabase::AdminQuery(
         TestDatabase::Prepare(kSuite, true).database,
         "INSERT INTO domain (kind, upper_id, name, user_id, public, description) VALUES ('data', 0, '" + name +

@@ -1,7 +1,5 @@
 // The interface and component diagrams (kinds 0 to 4 and 9) and their elements, drawn from the design database.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -167,7 +165,7 @@ TEST_F(ComponentDiagramTest, InterfaceClassListsItsMembersByTypeAndSizesItselfBy
 TEST_F(ComponentDiagramTest, ComponentWithItsInterfacesInARowAboveAndBelow) {
     const class_domain_info system = new_system_domain("_c");
     // A Korean name measures 2 per character, as the original code page did.
-    const std::string longName = "I항법상태" + std::to_string(::getpid());
+    const std::string longName = "I항법상태" + tamo::testing::UniqueTag();
     call(db->FormatCall("call interfaceViewNewInterface('%d','%s','%s','%s')", 6, "method", longName, ""));
     class_component_info component = new_component(system, "관리자");
     new_class(component, true, "IWaypoint", "p1");
@@ -480,7 +478,8 @@ void colleague(const tamo::testing::ConnectionValues& server, const std::string&
 // message and nothing is drawn.
 TEST_F(ComponentDiagramTest, DiagramsShowWhatTheServerHoldsWhenTheyOpen) {
     const class_domain_info system = new_system_domain("_stale");
-    const std::string face = "I옛이름" + std::to_string(::getpid()), renamedFace = "I새이름" + std::to_string(::getpid());
+    const std::string tag = tamo::testing::UniqueTag();
+    const std::string face = "I옛이름" + tag, renamedFace = "I새이름" + tag;
     call(db->FormatCall("call interfaceViewNewInterface('%d','%s','%s','%s')", 6, "method", face, ""));
     class_component_info component = new_component(system, "옛 부품");
     new_class(component, true, face, "p1");

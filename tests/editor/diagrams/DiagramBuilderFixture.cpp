@@ -1,7 +1,5 @@
 #include "DiagramBuilderFixture.h"
 
-#include <unistd.h>
-
 #include "SessionLogin.h"
 #include "SessionMessageBox.h"
 
@@ -33,7 +31,7 @@ void DiagramBuilderTest::TearDown() {
 
 std::string DiagramBuilderTest::unique(const std::string& suffix) const {
     return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0, 40) + "_" +
-           std::to_string(::getpid()) + suffix;
+           tamo::testing::ProcessTag() + suffix;
 }
 
 void DiagramBuilderTest::call(const CString& text) {

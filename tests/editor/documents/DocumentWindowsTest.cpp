@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -213,7 +212,7 @@ protected:
 };
 
 TEST_F(DocumentsOfAChangedDesignTest, DocumentsFollowWhatAnotherUserChanged) {
-    const std::string suffix = std::to_string(::getpid());
+    const std::string suffix = tamo::testing::UniqueTag();
     const std::string oldName = "Old_m" + suffix, newName = "New_m" + suffix;
     const int method = db->QueryNewId(db->FormatCall("call domainViewNewDomain('%s',%d,'%s', %d,'%s','%s')", "method",
                                                      0, oldName, 0, "1", ""));

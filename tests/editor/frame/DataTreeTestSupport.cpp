@@ -1,7 +1,5 @@
 #include "DataTreeTestSupport.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <sstream>
 
@@ -49,9 +47,9 @@ void DataTreeTest::TearDown() {
 }
 
 std::string DataTreeTest::UniqueName(const std::string& suffix) const {
-    // The process id keeps the names apart when the tests run again against the same server.
+    // The process's tag keeps the names apart when the tests run again against the same server.
     return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()) + suffix;
+           tamo::testing::ProcessTag() + suffix;
 }
 
 int DataTreeTest::NewDataDomain(const std::string& name, int parentId) {

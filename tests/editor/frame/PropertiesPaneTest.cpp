@@ -3,8 +3,6 @@
 
 #include "EditorTestSupport.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "CMysqlQuery.h"
@@ -329,7 +327,7 @@ TEST_F(PropertiesPaneTest, TheIpChooserShowsTheDetailsOfTheLastChoiceOnly) {
 
 TEST_F(PropertiesPaneTest, TheInterfaceChooserReplacesItsGroupsAndAFailedLoadKeepsThem) {
     // A component with stub classes of two method domains, installed on 항해 컴퓨터.
-    const std::string name = "속성 시험 " + std::to_string(getpid());
+    const std::string name = "속성 시험 " + tamo::testing::UniqueTag();
     const int component = db->QueryNewId(db->FormatCall("call componentsNewcomponent(%d,'%s','%s')", kShip, name, "시험"));
     ASSERT_GT(component, 0) << db->GetLastErrorText();
     Call(db->FormatCall("call insertStubInserfaceRelation(%d, %d, %d,'%s','%s','%s')", kShip, component, kNavService,

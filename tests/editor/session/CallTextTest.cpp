@@ -1,8 +1,6 @@
 // Call texts: formatted as printf formats them, every text argument escaped on the live connection, and
 // texts of any content arriving at the server as data.
 
-#include <unistd.h>
-
 #include "SessionTestSupport.h"
 
 namespace {
@@ -73,7 +71,7 @@ TEST_F(SessionTest, AHostileNameArrivesWholeAndAHostileDescriptionIsStored) {
               -1);
     EXPECT_EQ(db->GetLastErrorText().rfind(name + " 는 코드의 이름이 될 수 없습니다", 0), 0u) << db->GetLastErrorText();
     // A description that would end it early is stored and read back by name.
-    const std::string plain = "Evil_" + std::to_string(::getpid());
+    const std::string plain = "Evil_" + tamo::testing::UniqueTag();
     ASSERT_EQ(db->ExecuteProc(db->FormatCall("call metadataViewNewMetadata(%d,'%s','%s',%d,'%s','%s','%s')", 1,
                                              plain, "int32_t", 0, "", "", "it's \"quoted\"'); -- \\")),
               0)

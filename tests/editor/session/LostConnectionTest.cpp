@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -167,7 +166,7 @@ TEST_F(LostConnectionTest, InsideATransactionALostConnectionIsNotOpenedAgainUnti
     } ends[] = {{"commit", true, -1}, {"rollback", false, 0}};
     for (const auto& end : ends) {
         SCOPED_TRACE(end.end);
-        const std::string name = std::string("Lost_in_") + end.end + "_" + std::to_string(std::time(nullptr));
+        const std::string name = std::string("Lost_in_") + end.end + "_" + tamo::testing::UniqueTag();
         ASSERT_EQ(db->BeginTransaction(), 0);
         ASSERT_GT(db->QueryNewId(db->FormatCall("call domainViewNewDomain('%s',%d,'%s', %d,'%s','%s')", "data", 0, name,
                                                 0, "1", "")),
@@ -215,8 +214,7 @@ TEST_F(LostConnectionTest, ACommitSaysTheWorkWasUndoneOnlyWhenTheLossCameBeforeI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
-        const std::string name = "Commit_lost_" + std::to_string(c.outcomeUnknown) + "_" +
-                                 std::to_string(std::time(nullptr));
+        const std::string name = "Commit_lost_" + std::to_string(c.outcomeUnknown) + "_" + tamo::testing::UniqueTag();
         ASSERT_EQ(db->BeginTransaction(), 0);
         ASSERT_GT(db->QueryNewId(db->FormatCall("call domainViewNewDomain('%s',%d,'%s', %d,'%s','%s')", "data", 0, name,
                                                 0, "1", "")),
@@ -239,7 +237,7 @@ TEST_F(LostConnectionTest, ACommitSaysTheWorkWasUndoneOnlyWhenTheLossCameBeforeI
 }
 
 TEST_F(LostConnectionTest, TheConnectionIsOpenedAgainWithTheAccountsNewPassword) {
-    const std::string account = "reopen" + std::to_string(::getpid()) + "_" + std::to_string(std::time(nullptr));
+    const std::string account = "reopen" + tamo::testing::UniqueTag();
     ASSERT_EQ(db->ExecuteProc(db->FormatCall("call acountlistViewNewAcount('%s','%s','%s')", account, "old", "")), 0);
     LogIn(account, "old");
     ASSERT_EQ(db->ExecuteProc(db->FormatCall("call acountViewEditAcount('%s','%s','%s')", "old", "new", "")), 0);

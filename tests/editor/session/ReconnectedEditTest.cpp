@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,8 +32,7 @@ protected:
     void SetUp() override {
         server = TestDatabase::Prepare("session_reconnected_edits", false);
         proxy = std::make_unique<ServerProxy>(server.host, server.port);
-        const std::string prefix =
-            "re" + std::to_string(::getpid() % 100000) + "_" + std::to_string(std::time(nullptr)) + "_";
+        const std::string prefix = "re" + tamo::testing::UniqueTag() + "_";
         domainName = prefix + "D";
         LogIn();
         domainId = db->QueryNewId(db->FormatCall("call domainViewNewDomain('%s',%d,'%s', %d,'%s','%s')", "data", 0,

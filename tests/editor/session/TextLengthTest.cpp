@@ -2,7 +2,6 @@
 // never reaches the server, and the session goes on on the same connection.
 
 #include <cstdio>
-#include <ctime>
 
 #include "SessionTestSupport.h"
 
@@ -34,11 +33,10 @@ protected:
 
 TEST_F(TextLengthTest, ATextLongerThanItsFieldIsRefusedBeforeItIsSent) {
     // Names of this run: the database outlives a run of the test program.
-    char run[16];
-    std::snprintf(run, sizeof run, "%08ld", static_cast<long>(std::time(nullptr) % 100000000));
+    const std::string run = tamo::testing::UniqueTag();
     const std::string name128 = [&] {
         std::string name;
-        for (int i = 0; i < 120; ++i) name += "가";
+        for (size_t i = run.size(); i < 128; ++i) name += "가";
         return name + run;
     }();
     const struct {
