@@ -231,18 +231,20 @@ BEGIN
   END;
 END$$
 
--- The checks and rows of a new domain; the creator becomes its manager.
+-- The checks and rows of a new domain; the creator becomes its manager. It takes its parent's guard: its name
+-- space stands beside the parent's data items, which take that guard.
 CREATE PROCEDURE insert_domain(p_kind VARCHAR(32), p_upper_id INT, p_name VARCHAR(1024), p_port INT,
                                p_public VARCHAR(16), p_description TEXT, OUT p_id INT)
   MODIFIES SQL DATA
 BEGIN
   DECLARE v_upper_id INT DEFAULT COALESCE(p_upper_id, 0);
+  CALL take_domain_guard(v_upper_id);
   CALL require_kind_word(p_kind);
   CALL require_create_domain_under(v_upper_id);
   CALL require_parent_of_kind(v_upper_id, p_kind);
   CALL require_domain_name(p_name);
   CALL require_plain_name(p_name, NULL);
-  CALL require_code_domain_name(p_kind, v_upper_id, p_name, NULL);
+  CALL require_code_domain_name(p_kind, v_upper_id, p_name, NULL, NULL);
   CALL require_standard_port(p_kind, p_port);
   CALL require_free_domain_name(0, p_kind, v_upper_id, p_name);
   INSERT INTO domain (kind, upper_id, name, user_id, public, standard_port, description)
@@ -291,7 +293,9 @@ BEGIN
   END;
 END$$
 
--- Name, standard port (method domains), public flag and description; the parent stays.
+-- Name, standard port (method domains), public flag and description; the parent stays. A rename takes the
+-- guards of the domain (the classes that see its headers take it) and of its parent (whose data items stand
+-- beside its name space).
 CREATE PROCEDURE domainViewEditDomain(p_id INT, b_kind LONGBLOB, b_name LONGBLOB, p_port INT, b_public LONGBLOB,
                                       b_description LONGBLOB)
   MODIFIES SQL DATA
@@ -305,17 +309,26 @@ BEGIN
   BEGIN
     DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
     DECLARE v_upper_id INT;
+    DECLARE v_old_name VARCHAR(128);
     DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
     CALL require_manage_domain(p_id);
     CALL require_domain_of_kind(p_id, p_kind);
     CALL change_begin(v_own_transaction);
+    SET v_upper_id = (SELECT d.upper_id FROM domain d WHERE d.id = p_id),
+        v_old_name = (SELECT d.name FROM domain d WHERE d.id = p_id);
     CALL require_unchanged_since_read('domain', p_id);
+    -- After the check, which holds the row.
+    IF NOT (BINARY p_name <=> BINARY v_old_name) THEN
+      CALL take_domain_guards(JSON_ARRAY(p_id, v_upper_id));
+    END IF;
     CALL require_domain_name(p_name);
-    CALL require_plain_name(p_name, (SELECT d.name FROM domain d WHERE d.id = p_id));
+    CALL require_plain_name(p_name, v_old_name);
     CALL require_standard_port(p_kind, p_port);
-    SET v_upper_id = (SELECT d.upper_id FROM domain d WHERE d.id = p_id);
-    CALL require_code_domain_name(p_kind, v_upper_id, p_name, (SELECT d.name FROM domain d WHERE d.id = p_id));
+    CALL require_code_domain_name(p_kind, v_upper_id, p_name, v_old_name, v_upper_id);
     CALL require_free_domain_name(p_id, p_kind, v_upper_id, p_name);
+    IF p_kind IN ('data', 'method') AND NOT (BINARY p_name <=> BINARY v_old_name) THEN
+      CALL require_no_class_named_like_domain(p_id, p_name);
+    END IF;
     UPDATE domain
        SET name = p_name, standard_port = IF(p_kind = 'method', COALESCE(p_port, 0), 0),
            public = public_flag(p_public), description = COALESCE(p_description, ''), last_update = NOW()
@@ -469,9 +482,12 @@ BEGIN
     DECLARE v_walk INT DEFAULT v_upper_id;
     DECLARE v_depth INT DEFAULT 0;
     DECLARE v_name VARCHAR(128);
+    DECLARE v_old_upper_id INT;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
     CALL change_begin(v_own_transaction);
     CALL take_guard('domains');
+    -- The moved domain's (the classes that see its headers take it) and the new parent's (its data items).
+    CALL take_domain_guards(JSON_ARRAY(p_id, v_upper_id));
     CALL require_manage_domain(p_id);
     CALL require_domain_of_kind(p_id, p_kind);
     CALL require_create_domain_under(v_upper_id);
@@ -483,10 +499,14 @@ BEGIN
       SET v_walk = COALESCE((SELECT d.upper_id FROM domain d WHERE d.id = v_walk), 0);
       SET v_depth = v_depth + 1;
     END WHILE;
-    SET v_name = (SELECT d.name FROM domain d WHERE d.id = p_id);
+    SET v_name = (SELECT d.name FROM domain d WHERE d.id = p_id),
+        v_old_upper_id = (SELECT d.upper_id FROM domain d WHERE d.id = p_id);
     CALL require_free_domain_name(p_id, p_kind, v_upper_id, v_name);
-    CALL require_code_domain_name(p_kind, v_upper_id, v_name, v_name);
+    CALL require_code_domain_name(p_kind, v_upper_id, v_name, v_name, v_old_upper_id);
     UPDATE domain SET upper_id = v_upper_id, last_update = NOW() WHERE id = p_id;
+    IF p_kind IN ('data', 'method') AND NOT (v_upper_id <=> v_old_upper_id) THEN
+      CALL require_classes_keep_their_names(p_id, 1);
+    END IF;
     CALL change_commit(v_own_transaction);
     SELECT 1 AS test;
   END;

@@ -20,6 +20,8 @@ BEGIN
     DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
     CALL change_begin(v_own_transaction);
     CALL take_guard('domains');
+    -- The link adds the parent's headers to what the classes that see this domain's header see.
+    CALL take_domain_guards(JSON_ARRAY(p_domain_id, p_parent_id));
     CALL require_change_domain_content(p_domain_id);
     IF NOT EXISTS (SELECT 1 FROM domain d WHERE d.id = p_parent_id) OR can_read_domain(p_parent_id) = 0 THEN
       CALL refuse('부모 도메인이 없습니다.');
@@ -42,6 +44,9 @@ BEGIN
       CALL refuse('부모 도메인 관계가 순환하게 되어 연결할 수 없습니다.');
     END IF;
     INSERT IGNORE INTO domain_parent (domain_id, parent_id, flag) VALUES (p_domain_id, p_parent_id, p_flag);
+    IF ROW_COUNT() > 0 THEN
+      CALL require_classes_keep_their_names(p_domain_id, 0);
+    END IF;
     CALL change_commit(v_own_transaction);
     SELECT 1 AS test;
   END;

@@ -250,7 +250,7 @@ BEGIN
     IF data_item_exists(p_domain_id, p_name) THEN
       CALL refuse('같은 이름의 데이타가 이미 있습니다.');
     END IF;
-    CALL require_code_data_item(p_domain_id, NULL, p_name, NULL, p_type, p_scmin, p_scmax);
+    CALL require_code_data_item(p_domain_id, NULL, p_name, p_type, p_scmin, p_scmax, NULL, NULL);
     IF p_type = 'alias' AND COALESCE(p_real_data_id, 0) <> 0 THEN
       SET v_real_domain_id = (SELECT r.domain_id FROM data_item r WHERE r.id = p_real_data_id);
       SET v_real_name = (SELECT r.name FROM data_item r WHERE r.id = p_real_data_id);
@@ -302,7 +302,11 @@ BEGIN
     DECLARE v_real_name VARCHAR(128);
     DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
     CALL change_begin(v_own_transaction);
-    CALL take_data_guard(p_domain_id, p_type = 'alias' OR NOT p_new_name <=> p_name);
+    -- A change of type (or of an alias's data) changes what the bit fields that use the item stand for, which
+    -- their changes, taking the design-wide guard, judge.
+    CALL take_data_guard(p_domain_id, p_type = 'alias' OR NOT p_new_name <=> p_name
+                                      OR NOT p_type <=> (SELECT d.type FROM data_item d
+                                                          WHERE d.domain_id = p_domain_id AND d.name = p_name));
     CALL require_change_domain_content(p_domain_id);
     IF NOT data_item_exists(p_domain_id, p_name) THEN
       CALL refuse('수정할 데이타가 없습니다.');
@@ -315,7 +319,6 @@ BEGIN
     IF p_new_name <> p_name AND data_item_exists(p_domain_id, p_new_name) THEN
       CALL refuse('같은 이름의 데이타가 이미 있습니다.');
     END IF;
-    CALL require_code_data_item(p_domain_id, data_item_id(p_domain_id, p_name), p_new_name, p_name, p_type, p_scmin, p_scmax);
     CALL require_fitting_constants(data_item_id(p_domain_id, p_name), p_type);
     IF p_type = 'alias' AND COALESCE(p_real_data_id, 0) <> 0 THEN
       SET v_real_domain_id = (SELECT r.domain_id FROM data_item r WHERE r.id = p_real_data_id);
@@ -330,6 +333,8 @@ BEGIN
       CALL require_no_data_loop(p_domain_id, p_name, v_real_domain_id, v_real_name);
       CALL require_no_data_loop(p_domain_id, p_new_name, v_real_domain_id, v_real_name);
     END IF;
+    CALL require_code_data_item(p_domain_id, data_item_id(p_domain_id, p_name), p_new_name, p_type, p_scmin, p_scmax,
+                                v_real_domain_id, v_real_name);
     UPDATE data_item d
        SET d.name = p_new_name, d.type = p_type, d.real_domain_id = v_real_domain_id,
            d.real_data_name = v_real_name, d.scmin = COALESCE(p_scmin, ''), d.scmax = COALESCE(p_scmax, ''),

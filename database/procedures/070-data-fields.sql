@@ -156,7 +156,8 @@ BEGIN
   IF data_field_exists(v_data_id, p_member_name) THEN
     CALL refuse('같은 이름의 필드가 이미 있습니다.');
   END IF;
-  CALL require_code_field(v_data_id, NULL, p_member_name, NULL, p_type, p_bitsize, p_scmin, p_scmax, p_arraytype, p_arraysize);
+  CALL require_code_field(v_data_id, NULL, p_member_name, p_type, p_bitsize, p_scmin, p_scmax, p_arraytype, p_arraysize,
+                          v_real_domain_id, v_real_name);
   INSERT INTO data_field (data_id, seq, member_name, type, physical, bitsize, real_domain_id, real_data_name,
                           scmin, scmax, arraytype, arraysize, description)
   SELECT v_data_id, COALESCE(MAX(f.seq), 0) + 1, p_member_name, p_type, COALESCE(p_physical, ''),
@@ -195,12 +196,18 @@ BEGIN
                            (SELECT f.real_data_name FROM data_field f WHERE f.data_id = v_data_id AND f.member_name = p_member_name),
                            p_check_real);
   CALL require_plain_name(p_new_member_name, p_member_name);
-  CALL require_fitting_constant((SELECT d.type FROM data_item d WHERE d.id = v_data_id), p_new_member_name,
-                                COALESCE(p_scmin, ''));
+  -- A constant's value is judged when it changes: one stored before the rule keeps working.
+  IF NOT (BINARY COALESCE(p_scmin, '') <=> BINARY (SELECT f.scmin FROM data_field f
+                                                  WHERE f.data_id = v_data_id AND f.member_name = p_member_name)) THEN
+    CALL require_fitting_constant((SELECT d.type FROM data_item d WHERE d.id = v_data_id), p_new_member_name,
+                                  COALESCE(p_scmin, ''));
+  END IF;
   IF p_new_member_name <> p_member_name AND data_field_exists(v_data_id, p_new_member_name) THEN
     CALL refuse('같은 이름의 필드가 이미 있습니다.');
   END IF;
-  CALL require_code_field(v_data_id, (SELECT f.id FROM data_field f WHERE f.data_id = v_data_id AND f.member_name = p_member_name), p_new_member_name, p_member_name, p_type, p_bitsize, p_scmin, p_scmax, p_arraytype, p_arraysize);
+  CALL require_code_field(v_data_id, (SELECT f.id FROM data_field f WHERE f.data_id = v_data_id AND f.member_name = p_member_name),
+                          p_new_member_name, p_type, p_bitsize, p_scmin, p_scmax, p_arraytype, p_arraysize,
+                          v_real_domain_id, v_real_name);
   UPDATE data_field f
      SET f.member_name = p_new_member_name, f.type = p_type, f.bitsize = COALESCE(p_bitsize, 0),
          f.physical = COALESCE(p_physical, f.physical),

@@ -75,13 +75,21 @@ BEGIN
   DECLARE v_clash VARCHAR(128);
   CALL require_name(p_new_name, '메서드 이름을 입력하세요.');
   CALL require_plain_name(p_new_name, p_name);
-  CALL require_code_name('method', p_new_name, p_name);
   CALL require_type_keyword(p_type, '메서드 타입을 선택하세요.');
+  CALL require_code_method(p_new_name, p_type, p_name,
+                           (SELECT m.type FROM method m WHERE m.domain_id = p_domain_id AND m.name = p_name));
   IF p_code IS NULL OR p_code < 0 OR p_code > 65535 THEN
     CALL refuse('메서드 코드는 0x0000부터 0xFFFF까지입니다.');
   END IF;
   IF (p_name IS NULL OR p_new_name <> p_name) AND method_exists(p_domain_id, p_new_name) THEN
     CALL refuse('같은 이름의 메서드가 이미 있습니다.');
+  END IF;
+  -- Classes that come with the method (a new name, or a type that has classes where the old had none) meet the
+  -- classes of components that see the domain's header.
+  IF method_type_has_classes(p_type)
+     AND NOT (BINARY p_new_name <=> BINARY p_name
+              AND method_type_has_classes((SELECT m.type FROM method m WHERE m.domain_id = p_domain_id AND m.name = p_name))) THEN
+    CALL require_no_class_named(p_domain_id, JSON_ARRAY(CONCAT('method_', p_new_name), CONCAT('proxy_method_', p_new_name)));
   END IF;
   SET v_clash = (SELECT m.name FROM method m
                   WHERE m.domain_id = p_domain_id AND m.code = p_code AND m.name <> COALESCE(p_name, '')

@@ -124,17 +124,22 @@ BEGIN
   CALL take_text(b_name, p_name);
   CALL take_text(b_description, p_description);
   BEGIN
+    DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
+    CALL change_begin(v_own_transaction);
+    CALL take_domain_guard(p_domain_id);
     CALL require_change_domain_content(p_domain_id);
     CALL require_domain_of_kind(p_domain_id, 'method');
     CALL require_name(p_name, '인터페이스 이름을 입력하세요.');
     CALL require_plain_name(p_name, NULL);
-    CALL require_code_name('interface', p_name, NULL);
+    CALL require_code_interface(p_domain_id, p_name, NULL);
     IF interface_id(p_domain_id, p_name) IS NOT NULL THEN
       CALL refuse('같은 이름의 인터페이스가 이미 있습니다.');
     END IF;
     INSERT INTO method_interface (domain_id, name, user_id, description)
     VALUES (p_domain_id, p_name, session_account(), COALESCE(p_description, ''));
     CALL remember_new_row('interface', LAST_INSERT_ID());
+    CALL change_commit(v_own_transaction);
     SELECT 1 AS test;
   END;
 END$$
@@ -159,12 +164,16 @@ BEGIN
     END IF;
     CALL change_begin(v_own_transaction);
     CALL require_unchanged_since_read('interface', interface_id(p_domain_id, p_name));
+    -- After the check, which holds the row: a rename meets the classes that see the domain's header.
+    IF NOT (BINARY p_new_name <=> BINARY p_name) THEN
+      CALL take_domain_guard(p_domain_id);
+    END IF;
     IF NOT (p_new_name <=> p_name) AND sys_interface_locked(p_domain_id, p_name) THEN
       CALL refuse('*수정 불가* Lock 상태인 System과 연결된 Interface 입니다. 이름을 바꿀 수 없습니다.');
     END IF;
     CALL require_name(p_new_name, '인터페이스 이름을 입력하세요.');
     CALL require_plain_name(p_new_name, p_name);
-    CALL require_code_name('interface', p_new_name, p_name);
+    CALL require_code_interface(p_domain_id, p_new_name, p_name);
     IF p_new_name <> p_name AND interface_id(p_domain_id, p_new_name) IS NOT NULL THEN
       CALL refuse('같은 이름의 인터페이스가 이미 있습니다.');
     END IF;
@@ -230,6 +239,9 @@ BEGIN
     CALL require_interface_unlocked(p_domain_id, p_name);
     INSERT INTO interface_member (interface_id, method_id, member_text)
     VALUES (v_interface_id, v_method_id, COALESCE(p_member_text, ''));
+    IF p_method_domain_id <> p_domain_id THEN
+      CALL require_classes_keep_their_names(p_domain_id, 0);
+    END IF;
   END IF;
 END$$
 
@@ -244,8 +256,16 @@ BEGIN
   CALL take_text(b_method_name, p_method_name);
   CALL take_text(b_member_text, p_member_text);
   BEGIN
+    DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
+    CALL change_begin(v_own_transaction);
+    -- A member of another domain adds its header to what the classes of this domain's interfaces see.
+    IF p_method_domain_id <> p_domain_id THEN
+      CALL take_domain_guards(JSON_ARRAY(p_domain_id, p_method_domain_id));
+    END IF;
     CALL require_change_domain_content(p_domain_id);
     CALL add_member_method(p_domain_id, p_name, p_method_domain_id, p_method_name, p_member_text, p_refuse_member);
+    CALL change_commit(v_own_transaction);
     SELECT 1 AS test;
   END;
 END$$
@@ -290,6 +310,10 @@ BEGIN
   DECLARE v_interface_id INT DEFAULT interface_id(p_domain_id, p_name);
   DECLARE v_parent_id INT DEFAULT interface_id(p_parent_domain_id, p_parent_name);
   DECLARE v_loops TINYINT DEFAULT 0;
+  DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
+  CALL change_begin(v_own_transaction);
+  CALL take_domain_guards(JSON_ARRAY(p_domain_id, p_parent_domain_id));
   CALL require_change_domain_content(p_domain_id);
   IF v_interface_id IS NULL OR v_parent_id IS NULL OR domain_hidden(p_parent_domain_id) THEN
     CALL refuse('인터페이스가 없습니다.');
@@ -308,6 +332,10 @@ BEGIN
     CALL refuse('상위 인터페이스가 순환 구조를 발생합니다.');
   END IF;
   INSERT INTO interface_parent (interface_id, parent_id) VALUES (v_interface_id, v_parent_id);
+  IF p_parent_domain_id <> p_domain_id THEN
+    CALL require_classes_keep_their_names(p_domain_id, 0);
+  END IF;
+  CALL change_commit(v_own_transaction);
   SELECT 1 AS test;
 END$$
 

@@ -27,6 +27,7 @@ BEGIN
     DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
     DECLARE v_kind VARCHAR(16);
     DECLARE v_upper_id INT;
+    DECLARE v_old_name VARCHAR(128);
     DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
     CALL change_begin(v_own_transaction);
     CALL take_guard('domains');
@@ -37,9 +38,9 @@ BEGIN
     IF COALESCE(p_id, 0) < 1 THEN
       CALL refuse('문서의 도메인 id가 올바르지 않습니다.');
     END IF;
+    SET v_old_name = (SELECT d.name FROM domain d WHERE d.id = p_id);
     CALL require_domain_name(p_name);
-    CALL require_plain_name(p_name, (SELECT d.name FROM domain d WHERE d.id = p_id));
-    CALL require_code_domain_name(p_kind, NULL, p_name, (SELECT d.name FROM domain d WHERE d.id = p_id));
+    CALL require_plain_name(p_name, v_old_name);
     CALL require_standard_port(p_kind, p_standard_port);
     SET v_kind = (SELECT d.kind FROM domain d WHERE d.id = p_id);
     IF v_kind IS NOT NULL AND v_kind <> p_kind THEN
@@ -56,6 +57,15 @@ BEGIN
     ELSE
       SET v_upper_id = (SELECT d.upper_id FROM domain d WHERE d.id = p_id);
       CALL require_manage_domain(p_id);
+    END IF;
+    -- As the domain dialog's: the parent's data items stand beside the name space, the classes that see the
+    -- domain's headers beside its name.
+    IF NOT (BINARY p_name <=> BINARY v_old_name) THEN
+      CALL take_domain_guards(JSON_ARRAY(p_id, v_upper_id));
+    END IF;
+    CALL require_code_domain_name(p_kind, v_upper_id, p_name, v_old_name, IF(v_kind IS NULL, NULL, v_upper_id));
+    IF v_kind IS NOT NULL AND NOT (BINARY p_name <=> BINARY v_old_name) THEN
+      CALL require_no_class_named_like_domain(p_id, p_name);
     END IF;
     CALL require_free_domain_name(p_id, p_kind, v_upper_id, p_name);
     IF v_kind IS NULL THEN
@@ -107,7 +117,8 @@ BEGIN
     CALL require_domain_of_kind(p_domain_id, 'data');
     CALL require_name(p_name, '데이타 이름이 비어 있습니다.');
     CALL require_plain_name(p_name, IF(data_item_exists(p_domain_id, p_name), p_name, NULL));
-    CALL require_code_data_item(p_domain_id, data_item_id(p_domain_id, p_name), p_name, IF(data_item_exists(p_domain_id, p_name), p_name, NULL), p_type, p_scmin, p_scmax);
+    CALL require_code_data_item(p_domain_id, data_item_id(p_domain_id, p_name), p_name, p_type, p_scmin, p_scmax,
+                                v_real_domain_id, v_real_name);
     CALL require_type_keyword(p_type, '데이타 타입이 비어 있습니다.');
     CALL require_data_reference(v_real_domain_id, v_real_name,
                                 (SELECT d.real_domain_id FROM data_item d WHERE d.domain_id = p_domain_id AND d.name = p_name),
@@ -200,11 +211,15 @@ BEGIN
   CALL take_text(b_name, p_name);
   CALL take_text(b_description, p_description);
   BEGIN
+    DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
+    CALL change_begin(v_own_transaction);
+    CALL take_domain_guard(p_domain_id);
     CALL require_change_domain_content(p_domain_id);
     CALL require_domain_of_kind(p_domain_id, 'method');
     CALL require_name(p_name, '인터페이스 이름이 비어 있습니다.');
     CALL require_plain_name(p_name, IF(interface_id(p_domain_id, p_name) IS NULL, NULL, p_name));
-    CALL require_code_name('interface', p_name, IF(interface_id(p_domain_id, p_name) IS NULL, NULL, p_name));
+    CALL require_code_interface(p_domain_id, p_name, IF(interface_id(p_domain_id, p_name) IS NULL, NULL, p_name));
     IF interface_id(p_domain_id, p_name) IS NULL THEN
       INSERT INTO method_interface (domain_id, name, user_id, description)
       VALUES (p_domain_id, p_name, session_account(), COALESCE(p_description, ''));
@@ -214,6 +229,7 @@ BEGIN
        WHERE i.domain_id = p_domain_id AND i.name = p_name;
       CALL remember_own_change('interface', interface_id(p_domain_id, p_name));
     END IF;
+    CALL change_commit(v_own_transaction);
     SELECT 1 AS test;
   END;
 END$$

@@ -213,12 +213,16 @@ BEGIN
   CALL require_change_domain_content(v_domain_id);
 END$$
 
+-- A class's name within its component, and as a name of the code that its interface's method domain
+-- (p_method_domain_id) gives its sources.
 CREATE PROCEDURE sys_require_free_class_name(p_class_id INT, p_component_id INT, p_kind VARCHAR(5),
-                                             p_class_name VARCHAR(1024))
+                                             p_method_domain_id INT, p_class_name VARCHAR(1024))
 BEGIN
   CALL sys_require_file_name(p_class_name, '클래스');
   CALL require_plain_name(p_class_name, (SELECT a.class_name FROM component_class a WHERE a.id = p_class_id));
-  CALL require_code_name('class', p_class_name, (SELECT a.class_name FROM component_class a WHERE a.id = p_class_id));
+  CALL require_code_class_name(p_class_name, p_method_domain_id,
+                               (SELECT a.class_name FROM component_class a WHERE a.id = p_class_id),
+                               (SELECT a.method_domain_id FROM component_class a WHERE a.id = p_class_id));
   IF EXISTS (SELECT 1 FROM component_class a WHERE a.component_id = p_component_id AND a.kind = p_kind
                 AND a.class_name = p_class_name AND a.id <> COALESCE(p_class_id, 0)) THEN
     CALL refuse('컴포넌트에 같은 이름의 클래스가 이미 있습니다.');
@@ -230,15 +234,21 @@ CREATE PROCEDURE sys_new_class(p_component_id INT, p_kind VARCHAR(5), p_method_d
                                p_interface_name VARCHAR(1024), p_class_name VARCHAR(1024))
 BEGIN
   DECLARE v_domain_id INT;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL refuse_failure();
+  DECLARE v_id INT;
+  DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
+  CALL change_begin(v_own_transaction);
+  CALL take_class_scope_guards(p_method_domain_id);
   CALL sys_require_component_change(p_component_id, v_domain_id);
   CALL sys_require_interface(p_method_domain_id, p_interface_name);
-  CALL sys_require_free_class_name(NULL, p_component_id, p_kind, p_class_name);
+  CALL sys_require_free_class_name(NULL, p_component_id, p_kind, p_method_domain_id, p_class_name);
   INSERT INTO component_class (component_id, kind, method_domain_id, interface_name, class_name)
   VALUES (p_component_id, p_kind, p_method_domain_id, p_interface_name, p_class_name);
-  CALL remember_new_row('class', LAST_INSERT_ID());
+  SET v_id = LAST_INSERT_ID();
+  CALL remember_new_row('class', v_id);
+  CALL change_commit(v_own_transaction);
   SELECT 1 AS test;
-  SELECT LAST_INSERT_ID() AS id;
+  SELECT v_id AS id;
 END$$
 
 CREATE PROCEDURE proxyInterfaceRalationViewNewInterface(p_component_id INT, p_method_domain_id INT,
@@ -278,10 +288,11 @@ BEGIN
     CALL refuse('*수정 불가* 외부 시스템과 연결된 Class 입니다. 현재 외부 시스템은 Lock 상태 입니다.');
   END IF;
   CALL change_begin(v_own_transaction);
+  CALL take_class_scope_guards(p_method_domain_id);
   CALL require_unchanged_since_read('class', p_class_id);
   CALL sys_require_interface(p_method_domain_id, p_interface_name);
   CALL sys_require_free_class_name(p_class_id, (SELECT a.component_id FROM component_class a WHERE a.id = p_class_id),
-                                   p_kind, p_class_name);
+                                   p_kind, p_method_domain_id, p_class_name);
   UPDATE component_class a
      SET a.method_domain_id = p_method_domain_id, a.interface_name = p_interface_name, a.class_name = p_class_name
    WHERE a.id = p_class_id;

@@ -153,6 +153,8 @@ BEGIN
   DECLARE v_object_ref INT;
   DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
+  CALL change_begin(v_own_transaction);
+  CALL take_class_scope_guards(p_method_domain_id);
   CALL sys_require_component_change(p_component_id, v_domain_id);
   IF v_domain_id <> p_domain_id THEN
     CALL refuse('컴포넌트가 그 도메인에 없습니다.');
@@ -168,9 +170,9 @@ BEGIN
     CALL refuse('같은 이름의 클래스가 다른 인터페이스에 있습니다.');
   END IF;
   CALL require_plain_name(p_class_name, IF(v_class_id IS NULL, NULL, p_class_name));
-  CALL require_code_name('class', p_class_name, IF(v_class_id IS NULL, NULL, p_class_name));
+  CALL require_code_class_name(p_class_name, p_method_domain_id, IF(v_class_id IS NULL, NULL, p_class_name),
+                               IF(v_class_id IS NULL, NULL, p_method_domain_id));
   CALL sys_require_free_object_name(NULL, COALESCE(v_class_id, 0), p_object_name);
-  CALL change_begin(v_own_transaction);
   IF v_class_id IS NULL THEN
     INSERT INTO component_class (component_id, kind, method_domain_id, interface_name, class_name)
     VALUES (p_component_id, p_kind, p_method_domain_id, p_interface_name, p_class_name);
