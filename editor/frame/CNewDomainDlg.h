@@ -30,6 +30,7 @@ public:
     bool m_bPublic = false;
     std::string m_strKind;          // "data", "method" or "system"
     bool m_bProposalPending = true; // cleared by the port handler when the typed port is no standard port
+    std::string m_strStandingName;  // an edited domain's name as the dialog opened it; OK overwrites m_strName
 
     // -1 when the name already exists under the parent (the message is shown), else 0.
     int CheckOverlapDomainName();

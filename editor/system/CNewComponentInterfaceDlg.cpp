@@ -1,5 +1,7 @@
 #include "CNewComponentInterfaceDlg.h"
 
+#include <algorithm>
+
 #include "CTreeMethodDomainControl.h"
 
 #include "CDataExchange.h"
@@ -42,6 +44,7 @@ void CNewComponentInterfaceDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CNewComponentInterfaceDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
+    if (!IsNewClassMode()) m_strStandingClass = m_strClassName.str();
     if (!m_strMethodDomainName.IsEmpty()) {
         m_comboDomain.InsertString(0, m_strMethodDomainName);
         m_comboDomain.SetItemData(0, static_cast<DWORD_PTR>(m_nMethodDomainId));
@@ -179,7 +182,6 @@ void CNewComponentInterfaceDlg::OnBnClickedNewInterface() {
 }
 
 void CNewComponentInterfaceDlg::OnBnClickedOk() {
-    const std::string standingClass = IsNewClassMode() ? std::string() : m_strClassName.str();
     m_comboDomain.GetWindowText(m_strMethodDomainName);
     m_comboInterface.GetWindowText(m_strInterfaceName);
     m_comboClass.GetWindowText(m_strClassName);
@@ -196,7 +198,7 @@ void CNewComponentInterfaceDlg::OnBnClickedOk() {
         MessageBox("class 명을 입력해 주세요");
         return;
     }
-    const std::string classRefusal = CodeNameRefusal(CodeNameScope::Class, m_strClassName.str(), standingClass);
+    const std::string classRefusal = CodeNameRefusal(CodeNameScope::Class, m_strClassName.str(), StandingClassName());
     if (!classRefusal.empty()) {
         MessageBox(classRefusal.c_str());
         return;
@@ -210,6 +212,13 @@ void CNewComponentInterfaceDlg::OnBnClickedOk() {
         return;
     }
     EndDialog(IDOK);
+}
+
+std::string CNewComponentInterfaceDlg::StandingClassName() const {
+    if (!IsNewClassMode()) return m_strStandingClass;
+    const std::string name = m_strClassName.str();
+    const bool reused = std::find(m_vecClassNames.begin(), m_vecClassNames.end(), name) != m_vecClassNames.end();
+    return reused ? name : std::string();
 }
 
 void CNewComponentInterfaceDlg::InsertClass() {

@@ -38,6 +38,7 @@ public:
     CString m_strClassName;
     CString m_strObjectName;
     CString m_strInitialObjectName;  // the object name at opening in object mode: an existing object
+    std::string m_strStandingClass;  // the class name at opening when a class is edited; OK overwrites m_strClassName
 
     std::vector<class_domain_info> m_vecMethodDomains;  // chosen with "검색"
     std::vector<class_interface_info> m_vecInterfaces;  // of the selected method domain
@@ -61,6 +62,9 @@ protected:
 
 private:
     bool IsNewClassMode() const { return !m_bObjectMode && !m_bEditClassMode; }
+    // The class name that stands already: the edited class's, or in new class mode the name when the component
+    // has that class for the interface (its new object reuses it).
+    std::string StandingClassName() const;
     void DisableClassChoice();
     void OfferDefaultNames(const CString& interfaceName);
     void LockClassIfUsed();

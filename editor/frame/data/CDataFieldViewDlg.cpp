@@ -3,8 +3,9 @@
 #include "CDataExchange.h"
 #include "CMysqlQuery.h"
 #include "CTreeDataDomainControl.h"
-#include "DataDialogControls.h"
 #include "CodeNameRules.h"
+#include "CodeValueRules.h"
+#include "DataDialogControls.h"
 
 namespace {
 
@@ -268,8 +269,50 @@ bool CDataFieldViewDlg::PassesAliasCycleCheck() {
     return false;
 }
 
-bool CDataFieldViewDlg::RefusesName(const std::string& standing) {
-    const std::string refusal = CodeNameRefusal(CodeNameScope::Field, m_strName.str(), standing);
+std::string CDataFieldViewDlg::BaseTypeOfInputs() const {
+    if (m_strType != "alias") return m_strType.str();
+    for (const class_metadata_info& real : m_vecRealData) {
+        if (real.id == m_nRealDataId && real.type != "alias") return real.type;
+    }
+    return {};
+}
+
+std::string CDataFieldViewDlg::InputsRefusal(const std::string& standing) const {
+    if (m_strName.str().find_first_not_of(" \t") == std::string::npos) return "필드 이름을 입력하세요.";
+    std::vector<StructField> others;
+    const class_datafield_info* before = nullptr;
+    for (const class_datafield_info& field : m_vecFields) {
+        if (!standing.empty() && field.member_name == standing) {
+            before = &field;
+        } else {
+            others.push_back({field.member_name, field.arraytype, field.type});
+        }
+    }
+    const std::string arrayKind = m_strArrayType.IsEmpty() ? std::string("NO") : m_strArrayType.str();
+    const StructField typed = {m_strName.str(), arrayKind, m_strType.str()};
+    const StructField standingField = before ? StructField{before->member_name, before->arraytype, before->type}
+                                             : StructField{};
+    std::string refusal =
+        StructFieldRefusal(m_strStructName.str(), others, typed, before ? &standingField : nullptr);
+    if (!refusal.empty()) return refusal;
+    const int bits = string_to_int(m_strBitSize);
+    const bool alias = m_strType == "alias";
+    const bool sameBits = before && before->bitsize == bits && before->arraytype == arrayKind &&
+                          before->type == m_strType.str() &&
+                          (!alias || (before->real_domain_id == RealDomainIdOfInputs() &&
+                                      before->real_data == m_strRealData.str()));
+    const std::string baseType = BaseTypeOfInputs();
+    if (!sameBits && arrayKind == "NO" && !baseType.empty()) {
+        refusal = BitSizeRefusal(bits, m_strType.str(), baseType);
+        if (!refusal.empty()) return refusal;
+    }
+    return before ? ScaledLimitsRefusal(m_strType.str(), m_strMin.str(), m_strMax.str(), before->type, before->scmin,
+                                        before->scmax)
+                  : ScaledLimitsRefusal(m_strType.str(), m_strMin.str(), m_strMax.str());
+}
+
+bool CDataFieldViewDlg::RefusesInputs(const std::string& standing) {
+    const std::string refusal = InputsRefusal(standing);
     if (refusal.empty()) return false;
     MessageBox(refusal.c_str());
     return true;
@@ -277,7 +320,7 @@ bool CDataFieldViewDlg::RefusesName(const std::string& standing) {
 
 void CDataFieldViewDlg::OnAddField() {
     ReadInputs();
-    if (RefusesName("")) return;
+    if (RefusesInputs("")) return;
     if (!PassesAliasCycleCheck()) return;
     CMysqlQuery* db = CMysqlQuery::GetInstance();
     if (db->ExecuteProc(db->FormatCall("call metadataViewNewMetafield(%d,'%s','%s',%d,'%s',%d,'%s','%s','%s','%s',%d,'%s')",
@@ -292,7 +335,7 @@ void CDataFieldViewDlg::OnAddField() {
 
 void CDataFieldViewDlg::OnEditField() {
     ReadInputs();
-    if (RefusesName(m_strSelectedField.str())) return;
+    if (RefusesInputs(m_strSelectedField.str())) return;
     if (!KeepsRealData() || !PassesAliasCycleCheck()) return;
     CMysqlQuery* db = CMysqlQuery::GetInstance();
     if (db->ExecuteProc(db->FormatCall(

@@ -72,8 +72,14 @@ private:
     int RealDomainIdOfInputs() const;
     // False (after the message) when the alias would make the structure refer to itself.
     bool PassesAliasCycleCheck();
-    // Shows why the name read from the inputs cannot be a field (a new one, or a rename of `standing`).
-    bool RefusesName(const std::string& standing);
+    // Shows why the inputs cannot be the field (a new one, or the change of the listed field `standing`): an
+    // empty name (in the server's words), a name or a value that the generated code cannot carry. What the field
+    // held already passes; the inputs stay as typed.
+    bool RefusesInputs(const std::string& standing);
+    std::string InputsRefusal(const std::string& standing) const;
+    // The type that the field as typed stands for: an alias's real data's type when that is no alias itself,
+    // else the typed type; empty when only the server knows (an alias of an alias).
+    std::string BaseTypeOfInputs() const;
     int GetSelectedRow() const;
     void SelectRow(int row);
     // Swaps the selected field with the one in `neighbourRow`; 0, or -1 with the server's text.

@@ -3,8 +3,9 @@
 #include "CDataExchange.h"
 #include "CMysqlQuery.h"
 #include "CTreeDataDomainControl.h"
-#include "DataDialogControls.h"
 #include "CodeNameRules.h"
+#include "CodeValueRules.h"
+#include "DataDialogControls.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ BOOL CNewMetadataDlg::OnInitDialog() {
         OnTypeChanged();
         return TRUE;
     }
+    m_strStandingName = m_strName.str();
+    m_strStandingType = m_strType.str();
+    m_strStandingMin = m_strMin.str();
+    m_strStandingMax = m_strMax.str();
     SetDlgItemText(IDC_DATA_NAME, m_strName);
     SelectExactComboEntry(m_comboType, m_strType);
     OnTypeChanged();
@@ -164,7 +169,6 @@ void CNewMetadataDlg::OnAddRealDomain() {
 void CNewMetadataDlg::OnBnClickedOk() {
     m_nRealDataId = static_cast<int>(GetComboSelectionData(m_comboRealData));
     m_nRealDomainId = static_cast<int>(GetComboSelectionData(m_comboRealDomain));
-    const std::string standing = m_nEditMode != 0 ? m_strName.str() : std::string();
     GetDlgItemText(IDC_DATA_NAME, m_strName);
     m_strType = GetComboSelectionText(m_comboType);
     m_strRealDomain = GetComboSelectionText(m_comboRealDomain);
@@ -177,7 +181,11 @@ void CNewMetadataDlg::OnBnClickedOk() {
         MessageBox("데이타 이름을 입력하세요", "", MB_OK);
         return;
     }
-    const std::string refusal = CodeNameRefusal(CodeNameScope::Data, m_strName.str(), standing);
+    std::string refusal = CodeNameRefusal(CodeNameScope::Data, m_strName.str(), m_strStandingName);
+    if (refusal.empty()) {
+        refusal = ScaledLimitsRefusal(m_strType.str(), m_strMin.str(), m_strMax.str(), m_strStandingType,
+                                      m_strStandingMin, m_strStandingMax);
+    }
     if (!refusal.empty()) {
         MessageBox(refusal.c_str(), "", MB_OK);
         return;

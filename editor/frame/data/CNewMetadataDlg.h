@@ -2,7 +2,9 @@
 
 // The new-data dialog 320 "데이타 등록": name, type keyword, the real domain and real data of an alias, the
 // minimum and maximum of a scaled type, and a description of one data item. New mode starts empty; edit mode
-// shows the caller's texts. OK refuses an empty name and a real data that the server says would form a cycle.
+// shows the caller's texts. OK refuses an empty name, a name or scaled limits that the generated code cannot
+// carry (editor/session/CodeNameRules.h, CodeValueRules.h; what the item held when the dialog opened passes), and
+// a real data that the server says would form a cycle; a refused OK keeps the dialog open with what was typed.
 // The dialog writes nothing itself except the parent-domain links behind "도메인추가".
 
 #include <vector>
@@ -57,6 +59,11 @@ protected:
     // not store the alias without it.
     bool KeepsRealData();
     bool m_bRealDataGone = false;  // the item's real data was not found when the dialog opened
+    // Edit mode: the item as the dialog opened it, which the rules let stand; OK overwrites the members above.
+    std::string m_strStandingName;
+    std::string m_strStandingType;
+    std::string m_strStandingMin;
+    std::string m_strStandingMax;
 
     CComboBox m_comboType;        // 1011
     CComboBox m_comboRealDomain;  // 1013

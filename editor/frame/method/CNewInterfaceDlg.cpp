@@ -18,6 +18,7 @@ CNewInterfaceDlg::CNewInterfaceDlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
 
 BOOL CNewInterfaceDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
+    m_strStandingName = m_nDomainId != 0 ? m_strName.str() : std::string();
     SetDlgItemText(IDC_INTERFACE_NAME, m_strName);
     SetDlgItemText(IDC_DESCRIPTION, m_strDescription);
     if (m_nDomainId == 0) return TRUE;
@@ -32,14 +33,13 @@ BOOL CNewInterfaceDlg::OnInitDialog() {
 }
 
 void CNewInterfaceDlg::OnBnClickedOk() {
-    const std::string standing = m_nDomainId != 0 ? m_strName.str() : std::string();
     GetDlgItemText(IDC_INTERFACE_NAME, m_strName);
     GetDlgItemText(IDC_DESCRIPTION, m_strDescription);
     if (m_strName.IsEmpty()) {
         MessageBox("데이타 이름을 입력하세요");
         return;
     }
-    const std::string refusal = CodeNameRefusal(CodeNameScope::Interface, m_strName.str(), standing);
+    const std::string refusal = CodeNameRefusal(CodeNameScope::Interface, m_strName.str(), m_strStandingName);
     if (!refusal.empty()) {
         MessageBox(refusal.c_str());
         return;

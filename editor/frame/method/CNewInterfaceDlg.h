@@ -4,6 +4,8 @@
 // domain. An edited interface that a locked system uses keeps its name: the name field is disabled, the
 // description stays editable. The dialog writes nothing; the caller reads the members after OK.
 
+#include <string>
+
 #include "CDialog.h"
 #include "CString.h"
 
@@ -19,6 +21,8 @@ public:
     CString m_strDescription;
 
 protected:
+    std::string m_strStandingName;  // an edited interface's name as the dialog opened it; OK overwrites m_strName
+
     BOOL OnInitDialog() override;
     afx_msg void OnBnClickedOk();
     DECLARE_MESSAGE_MAP()

@@ -58,6 +58,7 @@ void CNewMethodDlg::DeleteOwnedItems() {
 
 BOOL CNewMethodDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
+    m_strStandingType = m_nEditMode != 0 ? m_strType.str() : std::string();
     m_vecDomains.clear();
     CMysqlQuery* db = CMysqlQuery::GetInstance();
     // A failed load leaves the domain lists empty; the user sees that there is nothing to choose.
@@ -288,7 +289,8 @@ void CNewMethodDlg::OnBnClickedOk() {
         AfxMessageBox("메서드 이름을 입력하세요");
         return;
     }
-    const std::string refusal = CodeNameRefusal(CodeNameScope::Method, m_strName.str(), m_strPreviousName);
+    const std::string refusal =
+        MethodNameRefusal(m_strName.str(), m_strType.str(), m_strPreviousName, m_strStandingType);
     if (!refusal.empty()) {
         AfxMessageBox(refusal.c_str());
         return;

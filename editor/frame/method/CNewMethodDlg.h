@@ -40,6 +40,7 @@ public:
     CString m_strName;
     CString m_strDescription;
     std::string m_strPreviousName; // edit: the name before editing, so the code check leaves the method out
+    std::string m_strStandingType; // edit: the type as the dialog opened it, which the name rules let stand
     DataSide m_input;
     DataSide m_output;
 

@@ -186,23 +186,25 @@ TEST_F(ComponentDialogsTest, AnEditedClassNeedsAClassNameAndReturnsTheNewBinding
 }
 
 // A class name is a C++ class and two files: the OK check refuses what the generated code cannot carry, with the
-// rule's text, before anything is sent; the class's own name passes as it stands.
+// rule's text, before anything is sent, also at a second OK of the same name, and the typed name stays; the
+// class's own name passes as it stands.
 TEST_F(ComponentDialogsTest, AClassNameTheCodeCannotCarryIsRefused) {
     CNewComponentInterfaceDlg dialog;
     EditNavigationClass(dialog);
-    driver.AnswerMessageBox(IDOK);
-    driver.AnswerMessageBox(IDOK);
+    for (int box = 0; box < 3; ++box) driver.AnswerMessageBox(IDOK);
     driver.OnDialog(367, [](CDialog& d) {
-        for (const char* name : {"class", "my class"}) {
-            TestDriver::Type(d, IDC_CLASS_NAME, name);
+        for (const char* name : {"class", "class", "my class"}) {
+            if (Text(d, IDC_CLASS_NAME) != name) TestDriver::Type(d, IDC_CLASS_NAME, name);
             TestDriver::Click(d, IDOK);
             EXPECT_TRUE(d.IsModalRunning());
+            EXPECT_EQ(Text(d, IDC_CLASS_NAME), name);
         }
         TestDriver::Type(d, IDC_CLASS_NAME, "class_Navigation");
         TestDriver::Click(d, IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{CodeNameRefusal(CodeNameScope::Class, "class"),
+                                                    CodeNameRefusal(CodeNameScope::Class, "class"),
                                                     CodeNameRefusal(CodeNameScope::Class, "my class")}));
     EXPECT_EQ(dialog.m_strClassName, "class_Navigation");
 }
