@@ -40,15 +40,19 @@ void SetConnectionTimeouts(MYSQL* mysql, unsigned waitSeconds) {
 }
 
 Conflict ConflictOf(unsigned errorNumber, const char* sqlState) {
-    if (errorNumber == ER_LOCK_DEADLOCK || errorNumber == ER_QUERY_INTERRUPTED ||
-        (sqlState && std::string_view(sqlState) == "40001"))
-        return Conflict::undone;
+    if (errorNumber == ER_LOCK_DEADLOCK || (sqlState && std::string_view(sqlState) == "40001")) return Conflict::undone;
+    if (errorNumber == ER_QUERY_INTERRUPTED) return Conflict::interrupted;
     if (errorNumber == ER_LOCK_WAIT_TIMEOUT || errorNumber == ER_AUTOINC_READ_FAILED) return Conflict::waited;
     return Conflict::none;
 }
 
+const char* ConflictText(Conflict conflict) {
+    return conflict == Conflict::interrupted ? INTERRUPTED_TEXT : CONFLICT_TEXT;
+}
+
 const char* StatementErrorText(MYSQL* mysql) {
-    if (ConflictOf(mysql_errno(mysql), mysql_sqlstate(mysql)) != Conflict::none) return CONFLICT_TEXT;
+    const Conflict conflict = ConflictOf(mysql_errno(mysql), mysql_sqlstate(mysql));
+    if (conflict != Conflict::none) return ConflictText(conflict);
     return mysql_error(mysql);
 }
 
@@ -73,8 +77,8 @@ std::string SetLoginVariables(MYSQL* mysql, std::string_view user, std::string_v
     if (mysql_stmt_prepare(statement.get(), text.data(), text.size()) != 0 ||
         mysql_stmt_bind_param(statement.get(), parameters.data()) ||
         mysql_stmt_execute(statement.get()) != 0) {
-        if (ConflictOf(mysql_stmt_errno(statement.get()), mysql_stmt_sqlstate(statement.get())) != Conflict::none)
-            return CONFLICT_TEXT;
+        const Conflict conflict = ConflictOf(mysql_stmt_errno(statement.get()), mysql_stmt_sqlstate(statement.get()));
+        if (conflict != Conflict::none) return ConflictText(conflict);
         return mysql_stmt_error(statement.get());
     }
     return {};

@@ -33,22 +33,36 @@ std::string LostConnectionText(bool waitedTheBound, unsigned waitSeconds, const 
 // The refusal of a change that lost a conflict with another session's change (the procedures' conflict_text()).
 inline constexpr const char* CONFLICT_TEXT = "다른 사용자의 변경과 겹쳐 처리하지 못했습니다. 다시 해 주세요.";
 
+// The refusal of a call that the server interrupted (error 1317) without a procedure's word that it undid the
+// call: what the call had done before, a commit included, may have been kept. The procedures' interrupted_text();
+// its first sentence alone where more is known (the editor's transactions).
+inline constexpr const char* INTERRUPTED_HEAD = "서버가 호출을 중단했습니다.";
+inline constexpr const char* INTERRUPTED_TEXT =
+    "서버가 호출을 중단했습니다. 호출이 바꾸던 내용이 저장되었는지 알 수 없습니다. 새로 고침으로 확인해 주세요.";
+
 enum class Conflict {
     none,
     // The server undid the session's whole transaction: a deadlock, a change that a cluster's certification
-    // refused, a statement that a cluster interrupted for another node's change, or a procedure's refusal of
-    // one of these (SQLSTATE 40001). Nothing of the call was kept.
+    // refused, or a procedure's refusal of a loss that it undid whole (SQLSTATE 40001). Nothing of the call was
+    // kept.
     undone,
     // The statement waited too long for a row that another session's open transaction holds (or for a
     // table's auto-increment lock); only that statement was undone.
     waited,
+    // The server interrupted the statement (another session's KILL QUERY, or a cluster for another node's
+    // change) and no procedure said what became of the call: what it had done before may have been kept, so it
+    // is not sent again.
+    interrupted,
 };
 
 // What a failed statement's error number and SQLSTATE say about a conflict with another session.
 Conflict ConflictOf(unsigned errorNumber, const char* sqlState);
+// The text to show for a conflict (not Conflict::none): INTERRUPTED_TEXT for an interruption, else CONFLICT_TEXT.
+const char* ConflictText(Conflict conflict);
 
 // The text to show for the failed statement on the handle: the conflict refusal where the server lost a
-// conflict (its own words are English and name no remedy), else the server's or the client library's text.
+// conflict, the interruption's where it interrupted the statement (its own words are English and name no
+// remedy), else the server's or the client library's text.
 const char* StatementErrorText(st_mysql* mysql);
 
 // Sets the session variables @tamouser and @tamopassword of the login protocol. The two values travel as

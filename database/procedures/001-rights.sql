@@ -234,10 +234,24 @@ CREATE FUNCTION conflict_text() RETURNS VARCHAR(128)
   DETERMINISTIC
   RETURN '다른 사용자의 변경과 겹쳐 처리하지 못했습니다. 다시 해 주세요.'$$
 
--- Whether the server's error says that it undid the session's whole transaction because it lost a conflict
--- with another one: a deadlock (1213, also a change that a cluster's certification refused) or a statement
--- that a cluster interrupted for a change of another node (1317). Such a refusal is told with SQLSTATE 40001,
--- so that a client knows that nothing of the call was kept and may send it again.
+-- Whether the server interrupted the statement (error 1317: another session's KILL QUERY, or a cluster that
+-- interrupted it for another node's change). What the call had done before it, a commit included, may stand:
+-- only a handler that undid the call's open unit knows that nothing of it was kept (change_failed).
+CREATE FUNCTION database_error_interrupted(p_errno INT) RETURNS TINYINT
+  DETERMINISTIC
+  RETURN p_errno = 1317$$
+
+-- The refusal of a call that the server interrupted where it is not known whether its change was kept
+-- (database/client says the same for an interruption that no procedure answered).
+CREATE FUNCTION interrupted_text() RETURNS VARCHAR(256)
+  DETERMINISTIC
+  RETURN '서버가 호출을 중단했습니다. 호출이 바꾸던 내용이 저장되었는지 알 수 없습니다. 새로 고침으로 확인해 주세요.'$$
+
+-- Whether the server's error may have undone the session's whole transaction because it lost a conflict with
+-- another one: a deadlock (1213, also a change that a cluster's certification refused) or a statement that a
+-- cluster interrupted for a change of another node (1317). A deadlock is told with SQLSTATE 40001, so that a
+-- client knows that nothing of the call was kept and may send it again; an interruption only where a handler
+-- undid the call's open unit (change_failed).
 CREATE FUNCTION database_error_undid_transaction(p_errno INT) RETURNS TINYINT
   DETERMINISTIC
   RETURN p_errno IN (1213, 1317)$$
@@ -264,6 +278,7 @@ CREATE FUNCTION database_error_text(p_errno INT, p_text VARCHAR(512)) RETURNS VA
            WHEN p_errno = 1406 THEN '입력한 값이 너무 깁니다.'
            WHEN p_errno = 1366 THEN '입력한 값에 쓸 수 없는 문자가 있습니다.'
            WHEN p_errno = 1264 THEN '입력한 값이 범위를 벗어났습니다.'
+           WHEN database_error_interrupted(p_errno) THEN interrupted_text()
            -- 1205: the lock wait ran out while another session's open transaction held a row (only the
            -- statement was undone); 1467: a deadlock met while waiting for a table's auto-increment lock.
            WHEN database_error_undid_transaction(p_errno) OR p_errno IN (1205, 1467) THEN conflict_text()
@@ -283,7 +298,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = p_text;
   ELSEIF p_state = '40001' AND p_errno = 1644 THEN
     SIGNAL SQLSTATE '40001' SET MESSAGE_TEXT = p_text;
-  ELSEIF database_error_undid_transaction(p_errno) THEN
+  ELSEIF database_error_undid_transaction(p_errno) AND NOT database_error_interrupted(p_errno) THEN
     CALL refuse_conflict(p_quietly);
   ELSEIF p_quietly THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = v_reason;
@@ -318,13 +333,20 @@ END$$
 --   DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
 --   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
 --   CALL change_begin(v_own_transaction);  checks, changes  CALL change_commit(v_own_transaction);
+-- A statement interrupted while the unit was open (its own transaction still open, or a savepoint inside the
+-- caller's, which the caller's transaction goes with) is undone whole by the abort; one interrupted after the
+-- unit's commit, or before it began, is not known to be.
 CREATE PROCEDURE change_failed(p_own_transaction TINYINT)
 BEGIN
   DECLARE v_errno INT;
   DECLARE v_state CHAR(5);
   DECLARE v_text VARCHAR(512);
+  DECLARE v_open TINYINT DEFAULT @@in_transaction = 1;
   GET DIAGNOSTICS CONDITION 1 v_errno = MYSQL_ERRNO, v_state = RETURNED_SQLSTATE, v_text = MESSAGE_TEXT;
   CALL change_abort(p_own_transaction);
+  IF database_error_interrupted(v_errno) AND v_open THEN
+    CALL refuse_conflict(0);
+  END IF;
   CALL answer_failure(v_errno, v_state, v_text, 0);
 END$$
 

@@ -238,7 +238,7 @@ int CMysqlQuery::CommitTransaction() {
     // A loss found before the COMMIT goes out has undone the work; once it is out, the answer alone can say.
     m_bCommitting = true;
     const int result = Execute("COMMIT");
-    m_bCommitOutcomeUnknown = result != 0 && m_bCommitSent && m_bLastFailureLost;
+    m_bCommitOutcomeUnknown = result != 0 && ((m_bCommitSent && m_bLastFailureLost) || m_bLastFailureInterrupted);
     m_bCommitting = false;
     m_bCommitSent = false;
     m_bInTransaction = false;
@@ -286,14 +286,34 @@ void CMysqlQuery::TakeError() {
 void CMysqlQuery::NoteConflict(unsigned errorNumber, const char* sqlState) {
     const tamo::database::Conflict conflict = tamo::database::ConflictOf(errorNumber, sqlState);
     if (conflict == tamo::database::Conflict::none) return;
+    if (conflict == tamo::database::Conflict::interrupted) {
+        NoteInterruption();
+        return;
+    }
     m_strLastError = tamo::database::CONFLICT_TEXT;
     if (conflict != tamo::database::Conflict::undone) return;
     if (m_bInTransaction) {
-        m_bTransactionUndone = true;
-        m_strLastError += TRANSACTION_UNDONE_TEXT;
+        UndoTransaction(tamo::database::CONFLICT_TEXT);
     } else {
         m_bLastFailureResendable = true;
     }
+}
+
+void CMysqlQuery::NoteInterruption() {
+    m_bLastFailureInterrupted = true;
+    if (m_bCommitting) {
+        m_strLastError = std::string(tamo::database::INTERRUPTED_HEAD) + COMMIT_UNKNOWN_TEXT;
+    } else if (m_bInTransaction) {
+        UndoTransaction(tamo::database::INTERRUPTED_HEAD);
+    } else {
+        m_strLastError = tamo::database::INTERRUPTED_TEXT;
+    }
+}
+
+void CMysqlQuery::UndoTransaction(const char* reason) {
+    m_bTransactionUndone = true;
+    m_strTransactionRefusal = std::string(reason) + TRANSACTION_UNDONE_TEXT;
+    m_strLastError = m_strTransactionRefusal;
 }
 
 void CMysqlQuery::PauseBeforeResend(unsigned resent) {
@@ -305,13 +325,14 @@ void CMysqlQuery::PauseBeforeResend(unsigned resent) {
 int CMysqlQuery::Query(const CString& text) {
     m_bLastFailureLost = false;
     m_bLastFailureResendable = false;
+    m_bLastFailureInterrupted = false;
     const std::string refusal = tamo::database::RefuseOverlongTexts(text.str());
     if (!refusal.empty()) {
         m_strLastError = refusal;
         return -1;
     }
     if (m_bInTransaction && m_bTransactionUndone) {
-        m_strLastError = std::string(tamo::database::CONFLICT_TEXT) + TRANSACTION_UNDONE_TEXT;
+        m_strLastError = m_strTransactionRefusal;
         return -1;
     }
     if (!Reopen()) return -1;

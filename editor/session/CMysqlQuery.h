@@ -80,8 +80,9 @@ public:
 
     int BeginTransaction();
     // Fails when the connection was lost since the transaction began: nothing of it was kept. When it was lost
-    // after the COMMIT went out, before its answer came, the server may have kept all of it: the text says that
-    // this is not known, and CommitOutcomeUnknown tells so until the next commit.
+    // after the COMMIT went out, before its answer came, or the server interrupted the COMMIT, the server may
+    // have kept all of it: the text says that this is not known, and CommitOutcomeUnknown tells so until the next
+    // commit.
     int CommitTransaction();
     bool CommitOutcomeUnknown() const { return m_bCommitOutcomeUnknown; }
     // Succeeds also when the connection was lost: the server has undone the transaction then.
@@ -273,6 +274,12 @@ private:
     // error text becomes the conflict refusal; a whole undone transaction of the caller is told as such and
     // refuses the calls until it ends; a call outside one may be sent again (m_bLastFailureResendable).
     void NoteConflict(unsigned errorNumber, const char* sqlState);
+    // The server interrupted the call and no procedure said that it undid it: outside a transaction what the call
+    // did may have been kept, so it is not sent again and the text says that this is not known; a commit's
+    // outcome is not known either; inside a transaction the whole unit is refused (and rolled back as it ends).
+    void NoteInterruption();
+    // Refuses the rest of the caller's transaction with the reason and what became of its changes.
+    void UndoTransaction(const char* reason);
     // Ends a transaction that the server undid whole: ROLLBACK, keeping the error text.
     void EndUndoneTransaction();
     // Runs one call (the runner's whole work on it) again while it fails as a conflict that the server undid
@@ -329,6 +336,8 @@ private:
     std::string m_strStatementState;
     bool m_bLastFailureResendable = false;  // the last call lost a conflict, was undone whole and may be resent
     bool m_bTransactionUndone = false;      // the server undid the open transaction after a lost conflict
+    std::string m_strTransactionRefusal;    // and what every call of it is refused with until it ends
+    bool m_bLastFailureInterrupted = false;  // the server interrupted the last call without undoing it
     std::vector<CMysqlReadAhead*> m_readAheads;  // the live read-aheads, not owned (each removes itself)
 
     // The lost connection and how it is opened again.

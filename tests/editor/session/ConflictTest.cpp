@@ -1,6 +1,7 @@
 // A call that loses a conflict with another session's change: the user reads the conflict refusal, never the
 // server's words; a call that the server undid whole outside the caller's transaction is sent again a few times
-// first; inside a transaction the whole unit is refused, and no call of it is sent any more until it ends.
+// first, one that it interrupted without saying so is not (what it did may have been kept); inside a transaction
+// the whole unit is refused, and no call of it is sent any more until it ends.
 //
 // The server answers here as a cluster answers a change that lost: conflictedChange fails the way the plan says
 // as long as failures remain, else makes its change. The plan and its count of sends are kept in a table that no
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseClient.h"
 #include "SessionTestSupport.h"
 
 namespace {
@@ -17,7 +19,8 @@ using session_test::LoginFor;
 using tamo::testing::ConnectionValues;
 
 const std::string kConflict = "다른 사용자의 변경과 겹쳐 처리하지 못했습니다. 다시 해 주세요.";
-const std::string kWholeUnitUndone = kConflict + " 진행 중이던 작업의 변경은 서버가 모두 되돌렸습니다.";
+const std::string kUnitUndone = " 진행 중이던 작업의 변경은 서버가 모두 되돌렸습니다.";
+const std::string kWholeUnitUndone = kConflict + kUnitUndone;
 
 ConnectionValues Server(const std::string& name) {
     return session_test::ChangedDatabase(name, R"(CREATE TABLE conflict_plan (how VARCHAR(16) NOT NULL,
@@ -88,15 +91,17 @@ TEST_F(ConflictTest, ACallUndoneWholeIsSentAgainBeforeItIsRefusedInKorean) {
         int failures;
         bool succeeds;
         int sends;
+        std::string text;  // of a call that fails
     } cases[] = {
-        {"deadlock", 1, true, 2},
-        {"deadlock", resends, true, resends + 1},
-        {"deadlock", resends + 1, false, resends + 1},
-        {"interrupted", 2, true, 3},
-        {"refusal", 1, true, 2},
-        {"refusal", 50, false, resends + 1},
+        {"deadlock", 1, true, 2, ""},
+        {"deadlock", resends, true, resends + 1, ""},
+        {"deadlock", resends + 1, false, resends + 1, kConflict},
+        {"refusal", 1, true, 2, ""},
+        {"refusal", 50, false, resends + 1, kConflict},
         // The other session's transaction still holds the row after the whole lock wait: not sent again.
-        {"lock wait", 1, false, 1},
+        {"lock wait", 1, false, 1, kConflict},
+        // Interrupted without a procedure's word: what the call did may have been kept, so not sent again.
+        {"interrupted", 1, false, 1, tamo::database::INTERRUPTED_TEXT},
     };
     const struct {
         const char* runner;
@@ -114,7 +119,7 @@ TEST_F(ConflictTest, ACallUndoneWholeIsSentAgainBeforeItIsRefusedInKorean) {
             EXPECT_EQ(Sends(), c.sends);
             EXPECT_EQ(Rows(), rowsBefore + (c.succeeds ? 1 : 0));
             if (!c.succeeds) {
-                EXPECT_EQ(db->GetLastErrorText(), kConflict);
+                EXPECT_EQ(db->GetLastErrorText(), c.text);
             }
         }
     }
@@ -127,7 +132,13 @@ TEST_F(ConflictTest, ACallUndoneWholeIsSentAgainBeforeItIsRefusedInKorean) {
 
 TEST_F(ConflictTest, InsideATransactionTheWholeUnitIsRefusedAndNothingMoreOfItIsSent) {
     Open("session_conflict_unit");
-    for (const char* how : {"deadlock", "refusal"}) {
+    const std::pair<const char*, std::string> losses[] = {
+        {"deadlock", kWholeUnitUndone},
+        {"refusal", kWholeUnitUndone},
+        // The session ends the transaction itself (ROLLBACK), so that nothing of the unit is kept.
+        {"interrupted", tamo::database::INTERRUPTED_HEAD + kUnitUndone},
+    };
+    for (const auto& [how, refusal] : losses) {
         SCOPED_TRACE(how);
         const int rowsBefore = Rows();
         Plan("none", 0);
@@ -135,14 +146,14 @@ TEST_F(ConflictTest, InsideATransactionTheWholeUnitIsRefusedAndNothingMoreOfItIs
         ASSERT_EQ(db->ExecuteProc("call conflictedChange(0)"), 0);
         Plan(how, 1);
         EXPECT_NE(db->ExecuteProc("call conflictedChange(0)"), 0);
-        EXPECT_EQ(db->GetLastErrorText(), kWholeUnitUndone);
+        EXPECT_EQ(db->GetLastErrorText(), refusal);
         EXPECT_EQ(Sends(), 1);
         // The rest of the unit is refused without being sent, and so is its commit.
         EXPECT_EQ(db->QueryNewId("call conflictedChange(1)"), -1);
-        EXPECT_EQ(db->GetLastErrorText(), kWholeUnitUndone);
+        EXPECT_EQ(db->GetLastErrorText(), refusal);
         EXPECT_EQ(Sends(), 1);
         EXPECT_NE(db->CommitTransaction(), 0);
-        EXPECT_EQ(db->GetLastErrorText(), kWholeUnitUndone);
+        EXPECT_EQ(db->GetLastErrorText(), refusal);
         EXPECT_EQ(Rows(), rowsBefore);
         // After the unit the session works as before.
         Plan("none", 0);
