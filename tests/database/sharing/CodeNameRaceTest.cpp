@@ -1,0 +1,148 @@
+// The rules of the generated names that compare two items hold when two sessions make the two items at the same
+// moment: for each pair of scopes that a rule compares, both sides take a common guard, so that the second waits
+// for the first and then sees it. Each race is tried a bounded number of times: without the guards a good share
+// of the tries make both items, with them none may.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SharingTestSupport.h"
+
+using namespace tamo::testing;
+using namespace tamo::testing::sharing;
+
+namespace {
+
+ConnectionValues Design() { return TestDatabase::Prepare("sharing_code_name_races", false); }
+
+// Names of this test process, so that its rows never meet those of another run.
+std::string Unique(const std::string& stem, int number) {
+    static const std::string run = UniqueTag();
+    return stem + run + "_" + std::to_string(number);
+}
+
+std::string Number(int value) { return std::to_string(value); }
+
+// A design of the admin's: a data domain D with an enumeration E and a structure S, a method domain M that uses
+// D with an interface I, and a component of a system domain.
+class CodeNameRaces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_ = Design();
+        admin_ = std::make_unique<Sessions>(server_, std::vector<std::string>{"admin"});
+        pair_ = std::make_unique<Sessions>(server_, std::vector<std::string>{"admin", "admin"});
+        d_ = NewDomain("data", 0, Unique("D", 0));
+        m_ = NewDomain("method", 0, Unique("M", 0));
+        system_ = NewDomain("system", 0, Unique("Sys", 0));
+        Done("call metadataViewNewMetadata(" + Number(d_) + ", 'E', 'enum8_t', 0, '', '', '')");
+        Done("call metadataViewNewMetadata(" + Number(d_) + ", 'S', 'struct', 0, '', '', '')");
+        Done("call domainViewNewParentDomain(" + Number(m_) + ", 'method', " + Number(d_) + ", 1)");
+        NewInterface(m_);
+        const RunResult component =
+            Admin().Run("call componentsNewcomponent(" + Number(system_) + ", '" + Unique("Comp", 0) + "', '')");
+        ASSERT_TRUE(Succeeded(component));
+        component_ = std::stoi(CellText(component, 1, 0, 0));
+    }
+
+    TestConnection& Admin() { return (*admin_)[0]; }
+    void Done(const std::string& call) {
+        const RunResult run = Admin().Run(call);
+        ASSERT_TRUE(Succeeded(run)) << call << ": " << run.error;
+    }
+    int NewDomain(const std::string& kind, int parent, const std::string& name) {
+        const int id = NewDomainId(Admin().Run("call domainViewNewDomain('" + kind + "', " + Number(parent) + ", '" +
+                                               name + "', 0, '1', '')"));
+        EXPECT_GT(id, 0) << name;
+        return id;
+    }
+    // A method Go of the method domain in an interface I.
+    void NewInterface(int methodDomain) {
+        Done("call methodViewNewMethod(" + Number(methodDomain) + ", 'SIGNAL', 1, 'Go', 0, '', 0, '', '')");
+        Done("call interfaceViewNewInterface(" + Number(methodDomain) + ", 'method', 'I', '')");
+        Done("call interfaceViewNewMemberMethod(" + Number(methodDomain) + ", 'I', " + Number(methodDomain) +
+             ", 'Go', '')");
+    }
+    std::string NewItem(const std::string& name) {
+        return "call metadataViewNewMetadata(" + Number(d_) + ", '" + name + "', 'int32_t', 0, '', '', '')";
+    }
+    std::string NewClass(int methodDomain, const std::string& name) {
+        return "call insertProxyInserfaceRelation(" + Number(system_) + ", " + Number(component_) + ", " +
+               Number(methodDomain) + ", 'I', '" + name + "', 'o_" + name + "')";
+    }
+
+    // Runs the two calls of each try at once (`prepare` makes what a try needs and answers its calls): every
+    // answer is done or refused properly, and never both are done.
+    void Race(const char* what, int tries, const std::function<std::vector<std::string>(int)>& prepare) {
+        int both = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            const std::vector<std::string> calls = prepare(attempt);
+            if (::testing::Test::HasFatalFailure()) return;
+            const std::vector<RunResult> answers = pair_->Race(calls);
+            for (const RunResult& answer : answers) EXPECT_TRUE(DoneOrRefused(answer)) << what << ", try " << attempt;
+            if (answers[0].ok && answers[1].ok) ++both;
+        }
+        EXPECT_EQ(both, 0) << what << ": both were made in " << both << " of " << tries << " tries";
+    }
+
+    ConnectionValues server_;
+    std::unique_ptr<Sessions> admin_;
+    std::unique_ptr<Sessions> pair_;
+    int d_ = 0, m_ = 0, system_ = 0, component_ = 0;
+};
+
+}  // namespace
+
+// A data domain's name space stands beside the data items of its parent.
+TEST_F(CodeNameRaces, ADataItemAndASubDomainOfOneName) {
+    Race("a new sub-domain and a new item", 40, [this](int attempt) {
+        const std::string name = Unique("X", attempt);
+        return std::vector<std::string>{
+            "call domainViewNewDomain('data', " + Number(d_) + ", '" + name + "', 0, '1', '')", NewItem(name)};
+    });
+    Race("a sub-domain renamed and a new item", 40, [this](int attempt) {
+        const int sub = NewDomain("data", d_, Unique("Sub", attempt));
+        const std::string name = Unique("Y", attempt);
+        return std::vector<std::string>{
+            "call domainViewEditDomain(" + Number(sub) + ", 'data', '" + name + "', 0, '1', '')", NewItem(name)};
+    });
+}
+
+// In one domain's name space the items and the constants of its enumerations; in a structure the fields and the
+// members each declares.
+TEST_F(CodeNameRaces, NamesOfOneDomainAndOfOneStructure) {
+    Race("a new item and a new constant", 20, [this](int attempt) {
+        const std::string name = Unique("C", attempt);
+        return std::vector<std::string>{NewItem(name), "call metadataViewNewMetafield(" + Number(d_) + ", 'E', '" +
+                                                           name + "', 0, 'const', 0, '', '1', '', 'NO', 0, '')"};
+    });
+    Race("a variable array and a field named like its accessor", 20, [this](int attempt) {
+        const std::string name = Unique("v", attempt);
+        const std::string field = "call metadataViewNewMetafield(" + Number(d_) + ", 'S', '";
+        return std::vector<std::string>{field + name + "', 0, 'int8_t', 0, '', '', '', 'VARIABLE', 2, '')",
+                                        field + name + "_size', 0, 'int8_t', 0, '', '', '', 'NO', 0, '')"};
+    });
+}
+
+// A proxy or stub class against what its sources see: a data item, its method domain's name, and the headers a
+// link adds.
+TEST_F(CodeNameRaces, AClassAndWhatItsSourcesSee) {
+    Race("a new class and a data item of its name", 25, [this](int attempt) {
+        const std::string name = Unique("K", attempt);
+        return std::vector<std::string>{NewClass(m_, name), NewItem(name)};
+    });
+    Race("a new class and its method domain renamed to its name", 20, [this](int attempt) {
+        const int methods = NewDomain("method", 0, Unique("N", attempt));
+        NewInterface(methods);
+        const std::string name = Unique("L", attempt);
+        return std::vector<std::string>{NewClass(methods, name), "call domainViewEditDomain(" + Number(methods) +
+                                                                     ", 'method', '" + name + "', 0, '1', '')"};
+    });
+    Race("a new class and a link that brings data of its name", 20, [this](int attempt) {
+        const int linked = NewDomain("data", 0, Unique("Linked", attempt));
+        const std::string name = Unique("Q", attempt);
+        Done("call metadataViewNewMetadata(" + Number(linked) + ", '" + name + "', 'int8_t', 0, '', '', '')");
+        return std::vector<std::string>{NewClass(m_, name), "call domainViewNewParentDomain(" + Number(m_) +
+                                                                ", 'method', " + Number(linked) + ", 1)"};
+    });
+}
