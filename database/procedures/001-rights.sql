@@ -200,6 +200,7 @@ END$$
 CREATE PROCEDURE change_begin(p_own_transaction TINYINT)
 BEGIN
   IF p_own_transaction THEN
+    SET @tamo_change_committed = 0;
     START TRANSACTION;
   ELSE
     SAVEPOINT tamo_change;
@@ -210,6 +211,8 @@ CREATE PROCEDURE change_commit(p_own_transaction TINYINT)
 BEGIN
   IF p_own_transaction THEN
     COMMIT;
+    -- What change_failed asks when a later statement of the call is interrupted.
+    SET @tamo_change_committed = 1;
   ELSE
     RELEASE SAVEPOINT tamo_change;
   END IF;
@@ -236,7 +239,7 @@ CREATE FUNCTION conflict_text() RETURNS VARCHAR(128)
 
 -- Whether the server interrupted the statement (error 1317: another session's KILL QUERY, or a cluster that
 -- interrupted it for another node's change). What the call had done before it, a commit included, may stand:
--- only a handler that undid the call's open unit knows that nothing of it was kept (change_failed).
+-- only the handler of a unit that had not committed knows that nothing of it was kept (change_failed).
 CREATE FUNCTION database_error_interrupted(p_errno INT) RETURNS TINYINT
   DETERMINISTIC
   RETURN p_errno = 1317$$
@@ -333,18 +336,19 @@ END$$
 --   DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
 --   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
 --   CALL change_begin(v_own_transaction);  checks, changes  CALL change_commit(v_own_transaction);
--- A statement interrupted while the unit was open (its own transaction still open, or a savepoint inside the
--- caller's, which the caller's transaction goes with) is undone whole by the abort; one interrupted after the
--- unit's commit, or before it began, is not known to be.
+-- A statement interrupted before the unit's own transaction committed is undone whole: by the abort, or already
+-- by a cluster that interrupted it for another node's change; so is one inside a savepoint of the caller's
+-- transaction, which goes with that transaction. One interrupted after the unit's commit is not known to be.
 CREATE PROCEDURE change_failed(p_own_transaction TINYINT)
 BEGIN
   DECLARE v_errno INT;
   DECLARE v_state CHAR(5);
   DECLARE v_text VARCHAR(512);
-  DECLARE v_open TINYINT DEFAULT @@in_transaction = 1;
+  DECLARE v_committed TINYINT;
   GET DIAGNOSTICS CONDITION 1 v_errno = MYSQL_ERRNO, v_state = RETURNED_SQLSTATE, v_text = MESSAGE_TEXT;
+  SET v_committed = p_own_transaction AND @tamo_change_committed <=> 1;
   CALL change_abort(p_own_transaction);
-  IF database_error_interrupted(v_errno) AND v_open THEN
+  IF database_error_interrupted(v_errno) AND NOT v_committed THEN
     CALL refuse_conflict(0);
   END IF;
   CALL answer_failure(v_errno, v_state, v_text, 0);

@@ -12,90 +12,40 @@ namespace {
 // The keywords and alternative tokens of C++ (not final, override, import and module, which are identifiers
 // with a special meaning in a few places only).
 constexpr std::string_view kKeywords[] = {
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch", "char",
-    "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr", "constinit",
-    "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete", "do", "double",
-    "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if",
-    "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
-    "or_eq", "private", "protected", "public", "register", "reinterpret_cast", "requires", "return", "short", "signed",
-    "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw",
-    "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
-    "wchar_t", "while", "xor", "xor_eq",
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch",
+    "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned",
+    "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
     // macros of the standard headers that the SDK includes
     "NULL", "offsetof", "SIZE_MAX", "PTRDIFF_MIN", "PTRDIFF_MAX", "SIG_ATOMIC_MIN", "SIG_ATOMIC_MAX", "WCHAR_MIN",
     "WCHAR_MAX", "WINT_MIN", "WINT_MAX"};
 
 // The SDK's names in its name space Tamo and the names the generated headers declare or use unqualified in
 // every name space of the design (the headers open every domain's name space to the global one).
-constexpr std::string_view kSdkNames[] = {"Tamo",
-                                          "std",
-                                          "size_t",
-                                          "tamo_sizeof",
-                                          "c_standard_port",
-                                          "int8_t",
-                                          "int16_t",
-                                          "int32_t",
-                                          "int64_t",
-                                          "u_int8_t",
-                                          "u_int16_t",
-                                          "u_int32_t",
-                                          "u_int64_t",
-                                          "char_t",
-                                          "tamo_wchar_t",
-                                          "ieee754_32_t",
-                                          "ieee754_64_t",
-                                          "ieee754_80_t",
-                                          "ip_t",
-                                          "port_t",
-                                          "domain_t",
-                                          "pksize_t",
-                                          "second_t",
-                                          "psecond_t",
-                                          "packed_node_addr_t",
-                                          "packed_client_addr_t",
-                                          "packed_server_addr_t",
-                                          "enum8_t",
-                                          "enum16_t",
-                                          "enum32_t",
-                                          "enum64_t",
-                                          "real",
-                                          "template_history_elem",
-                                          "template_history",
-                                          "variable_array_field_dctrl_t",
-                                          "tamo_err_t",
-                                          "c_tamo_err_none",
-                                          "c_tamo_err_not_implement",
-                                          "struct_node_addr",
-                                          "struct_server_addr",
-                                          "struct_client_addr",
-                                          "client_addr_t",
-                                          "server_addr_t",
-                                          "sender_sync_model_t",
-                                          "letter_case_t",
-                                          "return_object_t",
-                                          "tamo_object",
-                                          "tamo_proxy_object",
-                                          "tamo_connecting_proxy",
-                                          "tamo_connected_stub",
-                                          "tamo_proxy_object_call",
-                                          "tamo_object_call",
-                                          "tamo_proxy_object_signal",
-                                          "tamo_object_signal",
-                                          "tamo_proxy_object_broadcast",
-                                          "tamo_object_broadcast",
-                                          "tamo_proxy_object_event",
-                                          "tamo_object_event",
-                                          "tamo_proxy_object_information",
-                                          "tamo_object_information",
-                                          "tamo_proxy_object_command",
-                                          "tamo_object_command"};
+constexpr std::string_view kSdkNames[] = {
+    "Tamo", "std", "size_t", "tamo_sizeof", "c_standard_port", "int8_t", "int16_t", "int32_t", "int64_t", "u_int8_t",
+    "u_int16_t", "u_int32_t", "u_int64_t", "char_t", "tamo_wchar_t", "ieee754_32_t", "ieee754_64_t", "ieee754_80_t",
+    "ip_t", "port_t", "domain_t", "pksize_t", "second_t", "psecond_t", "packed_node_addr_t", "packed_client_addr_t",
+    "packed_server_addr_t", "enum8_t", "enum16_t", "enum32_t", "enum64_t", "real", "template_history_elem",
+    "template_history", "variable_array_field_dctrl_t", "tamo_err_t", "c_tamo_err_none", "c_tamo_err_not_implement",
+    "struct_node_addr", "struct_server_addr", "struct_client_addr", "client_addr_t", "server_addr_t",
+    "sender_sync_model_t", "letter_case_t", "return_object_t", "tamo_object", "tamo_proxy_object",
+    "tamo_connecting_proxy", "tamo_connected_stub", "tamo_proxy_object_call", "tamo_object_call",
+    "tamo_proxy_object_signal", "tamo_object_signal", "tamo_proxy_object_broadcast", "tamo_object_broadcast",
+    "tamo_proxy_object_event", "tamo_object_event", "tamo_proxy_object_information", "tamo_object_information",
+    "tamo_proxy_object_command", "tamo_object_command"};
 
 // The connection handling that the SDK's proxies of EVENT, INFORMATION and COMMAND share, and the client
 // handling that their stubs share, as far as the generated classes call them.
 constexpr std::string_view kConnectingProxyCalls[] = {"is_connected", "async_connect", "async_connect_return",
                                                       "shutdown"};
-constexpr std::string_view kConnectedStubCalls[] = {"disconnect", "disconnect_all_client_object",
-                                                    "disconnect_one_client_node", "disconnect_one_client_object"};
+constexpr std::string_view kConnectedStubCalls[] = {
+    "disconnect", "disconnect_all_client_object", "disconnect_one_client_node", "disconnect_one_client_object"};
 
 // One class that the generator writes for a method of a type: the members of its SDK base that it calls, the
 // handler it overrides with the parameters of its own on_<name>_cancel (none: empty), and the members it declares

@@ -10,33 +10,15 @@
 
 namespace {
 
-constexpr std::string_view kScaledTypes[] = {"scaled8_t",   "scaled16_t",   "scaled32_t",   "scaled64_t",
-                                             "u_scaled8_t", "u_scaled16_t", "u_scaled32_t", "u_scaled64_t"};
+constexpr std::string_view kScaledTypes[] = {
+    "scaled8_t", "scaled16_t", "scaled32_t", "scaled64_t", "u_scaled8_t", "u_scaled16_t", "u_scaled32_t",
+    "u_scaled64_t"};
 
 // The types a bit field can have: integers and enumerations.
-constexpr std::string_view kBitFieldTypes[] = {"int8_t",
-                                               "int16_t",
-                                               "int32_t",
-                                               "int64_t",
-                                               "u_int8_t",
-                                               "u_int16_t",
-                                               "u_int32_t",
-                                               "u_int64_t",
-                                               "char_t",
-                                               "wchar_t",
-                                               "enum8_t",
-                                               "enum16_t",
-                                               "enum32_t",
-                                               "enum64_t",
-                                               "ip_t",
-                                               "port_t",
-                                               "domain_t",
-                                               "pksize_t",
-                                               "second_t",
-                                               "psecond_t",
-                                               "packed_node_addr_t",
-                                               "packed_client_addr_t",
-                                               "packed_server_addr_t"};
+constexpr std::string_view kBitFieldTypes[] = {
+    "int8_t", "int16_t", "int32_t", "int64_t", "u_int8_t", "u_int16_t", "u_int32_t", "u_int64_t", "char_t",
+    "wchar_t", "enum8_t", "enum16_t", "enum32_t", "enum64_t", "ip_t", "port_t", "domain_t", "pksize_t", "second_t",
+    "psecond_t", "packed_node_addr_t", "packed_client_addr_t", "packed_server_addr_t"};
 
 struct TypeBytes {
     int bytes;

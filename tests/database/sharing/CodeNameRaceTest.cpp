@@ -16,12 +16,6 @@ namespace {
 
 ConnectionValues Design() { return TestDatabase::Prepare("sharing_code_name_races", false); }
 
-// Names of this test process, so that its rows never meet those of another run.
-std::string Unique(const std::string& stem, int number) {
-    static const std::string run = UniqueTag();
-    return stem + run + "_" + std::to_string(number);
-}
-
 std::string Number(int value) { return std::to_string(value); }
 
 // A design of the admin's: a data domain D with an enumeration E and a structure S, a method domain M that uses
@@ -32,15 +26,17 @@ protected:
         server_ = Design();
         admin_ = std::make_unique<Sessions>(server_, std::vector<std::string>{"admin"});
         pair_ = std::make_unique<Sessions>(server_, std::vector<std::string>{"admin", "admin"});
-        d_ = NewDomain("data", 0, Unique("D", 0));
-        m_ = NewDomain("method", 0, Unique("M", 0));
-        system_ = NewDomain("system", 0, Unique("Sys", 0));
+        // A tag of the test's own: the tests of the program run one after the other in its whole run.
+        const std::string tag = UniqueTag();
+        d_ = NewDomain("data", 0, "D" + tag);
+        m_ = NewDomain("method", 0, "M" + tag);
+        system_ = NewDomain("system", 0, "Sys" + tag);
         Done("call metadataViewNewMetadata(" + Number(d_) + ", 'E', 'enum8_t', 0, '', '', '')");
         Done("call metadataViewNewMetadata(" + Number(d_) + ", 'S', 'struct', 0, '', '', '')");
         Done("call domainViewNewParentDomain(" + Number(m_) + ", 'method', " + Number(d_) + ", 1)");
         NewInterface(m_);
         const RunResult component =
-            Admin().Run("call componentsNewcomponent(" + Number(system_) + ", '" + Unique("Comp", 0) + "', '')");
+            Admin().Run("call componentsNewcomponent(" + Number(system_) + ", 'Comp" + tag + "', '')");
         ASSERT_TRUE(Succeeded(component));
         component_ = std::stoi(CellText(component, 1, 0, 0));
     }

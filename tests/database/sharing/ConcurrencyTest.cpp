@@ -13,12 +13,6 @@ namespace {
 
 ConnectionValues Design() { return TestDatabase::Prepare("sharing_races", true); }
 
-// Names of this test process, so that its rows never meet those of another run.
-std::string Unique(const std::string& stem, int number) {
-    static const std::string run = UniqueTag();
-    return stem + run + "_" + std::to_string(number);
-}
-
 // Makes a domain as admin; its id.
 int NewDomain(TestConnection& admin, const std::string& kind, int parent, const std::string& name) {
     return NewDomainId(admin.Run("call domainViewNewDomain('" + kind + "', " + std::to_string(parent) + ", '" + name +

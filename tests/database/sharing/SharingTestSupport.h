@@ -72,6 +72,12 @@ private:
     std::vector<std::unique_ptr<TestConnection>> connections_;
 };
 
+// Names of this test process, so that its rows never meet those of another run.
+inline std::string Unique(const std::string& stem, int number) {
+    static const std::string run = UniqueTag();
+    return stem + run + "_" + std::to_string(number);
+}
+
 // The first cell of the administrator's query, without the line end.
 inline std::string AdminValue(const std::string& database, const std::string& sql) {
     std::string out = TestDatabase::AdminQuery(database, sql);

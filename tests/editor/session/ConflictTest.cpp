@@ -15,7 +15,6 @@
 
 namespace {
 
-using session_test::LoginFor;
 using tamo::testing::ConnectionValues;
 
 const std::string kConflict = "다른 사용자의 변경과 겹쳐 처리하지 못했습니다. 다시 해 주세요.";
@@ -62,10 +61,7 @@ class ConflictTest : public ::testing::Test {
 protected:
     void Open(const std::string& name) {
         server = Server(name);
-        db = CMysqlQuery::GetInstance();
-        db->Close();
-        db = CMysqlQuery::GetInstance();
-        ASSERT_EQ(db->Connect(LoginFor(server, "admin", "admin")), "");
+        session_test::ConnectAsAdmin(server, db);
     }
     void TearDown() override {
         if (db) db->Close();

@@ -16,7 +16,6 @@
 namespace {
 
 using session_test::AdminValue;
-using session_test::LoginFor;
 using tamo::testing::ConnectionValues;
 using tamo::testing::TestConnection;
 
@@ -56,10 +55,7 @@ class InterruptedCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server = Server();
-        db = CMysqlQuery::GetInstance();
-        db->Close();
-        db = CMysqlQuery::GetInstance();
-        ASSERT_EQ(db->Connect(LoginFor(server, "admin", "admin")), "");
+        session_test::ConnectAsAdmin(server, db);
     }
     void TearDown() override {
         if (db) db->Close();

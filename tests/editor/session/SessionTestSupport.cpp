@@ -49,6 +49,13 @@ CLoginValues SampleLogin(const std::string& user, const std::string& password) {
     return LoginFor(SampleDatabase(), user, password);
 }
 
+void ConnectAsAdmin(const tamo::testing::ConnectionValues& server, CMysqlQuery*& db) {
+    db = CMysqlQuery::GetInstance();
+    db->Close();
+    db = CMysqlQuery::GetInstance();
+    ASSERT_EQ(db->Connect(LoginFor(server, "admin", "admin")), "");
+}
+
 std::string ConnectionId(CMysqlQuery& db) {
     std::vector<std::string> id;
     if (db.SelectClassNameList("BEGIN NOT ATOMIC SELECT 1 AS test; SELECT CONNECTION_ID(); END", id) != 0 ||

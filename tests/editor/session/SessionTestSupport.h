@@ -27,6 +27,10 @@ using tamo::testing::LoginFor;
 // The same for the sample database.
 CLoginValues SampleLogin(const std::string& user = "admin", const std::string& password = "admin");
 
+// The editor's one session, closed and connected anew to the database, logged in as admin (fails the test when
+// it cannot).
+void ConnectAsAdmin(const tamo::testing::ConnectionValues& server, CMysqlQuery*& db);
+
 // The server's id of the session's connection; empty when the call failed.
 std::string ConnectionId(CMysqlQuery& db);
 
