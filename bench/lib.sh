@@ -82,7 +82,7 @@ bench_design() { # size
   if [ "$(cat "$bench_dir/$database.stamp" 2>/dev/null)" != "$stamp" ]; then
     echo "making the benchmark design $database; this takes a while (the 10x design some minutes)..." >&2
     rm -f "$bench_dir/$database.stamp"
-    "$bench_tool" create "$bench_dir" "$database" --sample >/dev/null
+    "$bench_tool" create "$bench_dir" "$database" --sample --replace >/dev/null
     if [ "$size" != sample ]; then
       "$bench_root/database/sample/scale" "$bench_dir" "$database" --size "$size" >&2
     fi
