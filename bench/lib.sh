@@ -58,7 +58,7 @@ bench_server() {
   [ -d "$bench_dir/data/mysql" ] || "$bench_tool" init "$bench_dir" >/dev/null
   "$bench_tool" port "$bench_dir" >/dev/null 2>&1 || bench_started_server=1
   trap 'bench_at_exit' EXIT
-  bench_port=$("$bench_tool" start "$bench_dir")
+  bench_port=$("$bench_tool" start "$bench_dir" --fast)
 }
 
 bench_cleanups=()

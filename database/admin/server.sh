@@ -1,6 +1,6 @@
 # The servers tamo-db starts itself (sourced by tamo-db, not run): a data directory DIR holds the server's data
-# (DIR/data), its socket, its error log and what tamo-db keeps about it (the port it was started on, the
-# database accounts it restores). Nothing here touches a system-wide server or port 3306
+# (DIR/data), its socket, its error log and what tamo-db keeps about it (the port and the address it was
+# started on, the database accounts it restores). Nothing here touches a system-wide server or port 3306
 # unless asked to with --port.
 
 # Unix socket paths are limited to about 108 bytes; long directories get theirs under /tmp.
@@ -30,8 +30,11 @@ is_running() {
   grep -qxF -- "--datadir=$dir/data" <<<"$args"
 }
 
-port_in_use() {
-  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+# Whether something listens on the address and port. A server bound to every address is asked on loopback.
+port_in_use() { # address port
+  local address=$1
+  case $address in 0.0.0.0 | '::' | '*') address=127.0.0.1 ;; esac
+  (exec 3<>"/dev/tcp/$address/$2") 2>/dev/null
 }
 
 cmd_init() {
@@ -52,39 +55,59 @@ cmd_init() {
   die "init failed"
 }
 
-# The settings of a Galera cluster node (database/README.md says why each one is needed).
+# The settings of a Galera cluster node (database/README.md says why each one is needed). The node listens and
+# announces itself on its address for the group (port G), the incremental (G+1) and the full state transfers
+# (G+2), and for clients.
 GALERA_PROVIDER=${TAMO_GALERA_PROVIDER:-/usr/lib/galera/libgalera_smm.so}
 NODE_ACCOUNT=${TAMO_DB_NODE_ACCOUNT:-mysql}
 RUN_AS=root
 cluster_options() {
-  local group_port=$1 peers=$2 new_cluster=$3
-  local address=gcomm://$peers
-  [ -n "$new_cluster" ] && address=gcomm://
+  local address=$1 port=$2 group_port=$3 peers=$4 new_cluster=$5
+  local cluster=gcomm://$peers
+  [ -n "$new_cluster" ] && cluster=gcomm://
   printf '%s\n' --wsrep-on=ON --wsrep-provider="$GALERA_PROVIDER" --wsrep-cluster-name=tamo \
-    --wsrep-cluster-address="$address" --wsrep-node-address="127.0.0.1:$group_port" \
-    --wsrep-node-name="node-$group_port" \
-    --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$group_port;ist.recv_addr=127.0.0.1:$((group_port + 1))" \
-    --wsrep-sst-method=rsync --wsrep-sst-receive-address="127.0.0.1:$((group_port + 2))" \
+    --wsrep-cluster-address="$cluster" --wsrep-node-address="$address:$group_port" \
+    --wsrep-node-incoming-address="$address:$port" --wsrep-node-name="node-$address-$group_port" \
+    --wsrep-provider-options="gmcast.listen_addr=tcp://$address:$group_port;ist.recv_addr=$address:$((group_port + 1))" \
+    --wsrep-sst-method=rsync --wsrep-sst-receive-address="$address:$((group_port + 2))" \
     --binlog-format=ROW --innodb-autoinc-lock-mode=2 --default-storage-engine=InnoDB --wsrep-sync-wait=1 \
     --thread-cache-size=0
 }
 
+# How the server writes to disk. Durable: a commit is on disk before it is answered (the log, and the binary
+# log where there is one), and the doublewrite buffer repairs a page torn by a power loss. --fast, for the
+# test run's throwaway servers: the log reaches the disk about once a second, and no doublewrite buffer.
+durability_options() { # fast log_bin
+  if [ -n "$1" ]; then
+    printf '%s\n' --innodb-flush-log-at-trx-commit=2 --innodb-doublewrite=0
+    [ -z "$2" ] || printf '%s\n' --sync-binlog=0
+  else
+    printf '%s\n' --innodb-flush-log-at-trx-commit=1 --innodb-doublewrite=1
+    [ -z "$2" ] || printf '%s\n' --sync-binlog=1
+  fi
+}
+
+# What the server wrote to its error log since the size `from` (the log keeps every earlier start's lines).
+new_log_lines() { # dir from
+  tail -c +$(($2 + 1)) "$1/error.log" 2>/dev/null || true
+}
+
 try_start() {
-  local dir=$1 port=$2 sock; sock=$(socket_of "$dir")
-  shift 2
+  local dir=$1 address=$2 port=$3 sock; sock=$(socket_of "$dir")
+  shift 3
   local extra=("$@")
   local user_opt=()
   [ "$(id -u)" -eq 0 ] && user_opt=(--user="$RUN_AS")
   rm -f "$dir/mysqld.pid" "$sock"
   mkdir -p "$dir/tmp"
-  : >"$dir/error.log"
+  touch "$dir/error.log"
+  log_start=$(stat -c %s "$dir/error.log")
   [ "$RUN_AS" = root ] || chown "$RUN_AS:" "$dir/error.log" "$dir/tmp"
   # --max-write-lock-count lets the first call of a new session read its procedure between the procedures that a
   # design database being created writes: without it a login waited up to 10 s while databases were made beside it.
   mariadbd --no-defaults "${user_opt[@]}" --datadir="$dir/data" --socket="$sock" --pid-file="$dir/mysqld.pid" \
-    --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --log-error="$dir/error.log" --tmpdir="$dir/tmp" \
-    --character-set-server=utf8mb4 --collation-server=utf8mb4_bin \
-    --innodb-buffer-pool-size=128M --innodb-flush-log-at-trx-commit=2 --innodb-doublewrite=0 \
+    --port="$port" --bind-address="$address" --skip-name-resolve --log-error="$dir/error.log" --tmpdir="$dir/tmp" \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_bin --innodb-buffer-pool-size=128M \
     --max-connections=500 --transaction-isolation=READ-COMMITTED --general-log-file="$dir/general.log" \
     --max-write-lock-count=4 "${extra[@]}" \
     >/dev/null 2>&1 </dev/null &
@@ -93,6 +116,7 @@ try_start() {
     if mariadb-admin --no-defaults --socket="$sock" --user=root ping >/dev/null 2>&1; then
       echo "$port" >"$dir/port"
       echo "$port" >"$dir/last-port"
+      echo "$address" >"$dir/address"
       return 0
     fi
     kill -0 "$pid" 2>/dev/null || break
@@ -105,24 +129,31 @@ try_start() {
 
 cmd_start() {
   local dir; dir=$(abs_dir "${1:-}"); shift || true
-  local port="" log_bin="" group_port="" peers="" new_cluster=""
+  local address=127.0.0.1 address_given="" port="" fast="" log_bin="" group_port="" peers="" new_cluster=""
   while [ $# -gt 0 ]; do
     case $1 in
-      --port) port=${2:-}; shift 2 ;;
+      --address) address=${2:-}; address_given=1; shift 2 || die "start: --address needs an address" ;;
+      --port) port=${2:-}; shift 2 || die "start: --port needs a port number" ;;
+      --fast) fast=1; shift ;;
       --log-bin) log_bin=1; shift ;;
-      --cluster-port) group_port=${2:-}; shift 2 ;;
-      --cluster-peers) peers=${2:-}; shift 2 ;;
+      --cluster-port) group_port=${2:-}; shift 2 || die "start: --cluster-port needs a port number" ;;
+      --cluster-peers) peers=${2:-}; shift 2 || die "start: --cluster-peers needs ADDR:G,..." ;;
       --new-cluster) new_cluster=1; shift ;;
       *) die "start: unknown argument $1" ;;
     esac
   done
+  [[ $address =~ ^[A-Za-z0-9.:_-]+$ ]] || die "start: --address needs an address, not \"$address\""
+  [ -z "$port" ] || [[ $port =~ ^[0-9]+$ ]] || die "start: --port needs a port number"
   [ -d "$dir/data/mysql" ] || die "$dir holds no data directory (tamo-db init $dir)"
   if is_running "$dir"; then
+    local running; running=$(cat "$dir/address" 2>/dev/null || echo 127.0.0.1)
+    [ -z "$address_given" ] || [ "$running" = "$address" ] || say "the server of $dir runs already, on $running (stop it to start it on $address)"
     restore_accounts "$dir"
     cat "$dir/port"
     return 0
   fi
   local extra=()
+  mapfile -t extra < <(durability_options "$fast" "$log_bin")
   if [ -n "$log_bin" ]; then
     extra+=(--log-bin="$dir/data/binlog" --server-id=1)
   else
@@ -131,9 +162,12 @@ cmd_start() {
   if [ -n "$group_port" ]; then
     [[ $group_port =~ ^[0-9]+$ ]] || die "start: --cluster-port needs a port number"
     [ -n "$peers$new_cluster" ] || die "start: a cluster node needs --cluster-peers or --new-cluster"
-    [ -f "$GALERA_PROVIDER" ] || die "no Galera provider at $GALERA_PROVIDER (Debian: galera-4)"
-    mapfile -t -O "${#extra[@]}" extra < <(cluster_options "$group_port" "$peers" "$new_cluster")
     [ -n "$port" ] || die "start: a cluster node needs --port"
+    case $address in
+      0.0.0.0 | '::') die "start: a cluster node announces its address to the others: --address needs the one they reach it on" ;;
+    esac
+    [ -f "$GALERA_PROVIDER" ] || die "no Galera provider at $GALERA_PROVIDER (Debian: galera-4)"
+    mapfile -t -O "${#extra[@]}" extra < <(cluster_options "$address" "$port" "$group_port" "$peers" "$new_cluster")
     # The state transfer's rsync daemon, started by a server that runs as root, writes as "nobody": a node
     # started by root runs as the server's own account instead, which then owns the node's directory.
     if [ "$(id -u)" -eq 0 ]; then
@@ -143,19 +177,21 @@ cmd_start() {
       chown -R "$RUN_AS:" "$dir"
     fi
   fi
+  log_start=0
   if [ -n "$port" ]; then
-    try_start "$dir" "$port" "${extra[@]}" || { cat "$dir/error.log" >&2; die "the server did not start on port $port"; }
+    try_start "$dir" "$address" "$port" "${extra[@]}" ||
+      { new_log_lines "$dir" "$log_start" >&2; die "the server did not start on $address:$port"; }
   else
     # The port of the last run first, so that saved login settings stay valid; else a random free one.
     local started="" candidates
     candidates=$(cat "$dir/last-port" 2>/dev/null || true)
     for _ in $(seq 1 20); do candidates+=" $((20000 + RANDOM % 40000))"; done
     for port in $candidates; do
-      port_in_use "$port" && continue
-      if try_start "$dir" "$port" "${extra[@]}"; then started=1; break; fi
-      grep -q "Address already in use\|Can't start server: Bind" "$dir/error.log" || break
+      port_in_use "$address" "$port" && continue
+      if try_start "$dir" "$address" "$port" "${extra[@]}"; then started=1; break; fi
+      new_log_lines "$dir" "$log_start" | grep -q "Address already in use\|Can't start server: Bind" || break
     done
-    [ -n "$started" ] || { cat "$dir/error.log" >&2; die "the server did not start"; }
+    [ -n "$started" ] || { new_log_lines "$dir" "$log_start" >&2; die "the server did not start"; }
   fi
   [ -n "$group_port" ] && wait_for_cluster "$dir"
   printf '%s\n' "DELETE FROM mysql.global_priv WHERE User=''; FLUSH PRIVILEGES;" | root_client "$dir"
@@ -170,7 +206,7 @@ wait_for_cluster() {
     [ "$(root_client "$dir" -N -B -e "SHOW GLOBAL STATUS LIKE 'wsrep_ready'" 2>/dev/null | cut -f2)" = ON ] && return 0
     sleep 0.1
   done
-  cat "$dir/error.log" >&2
+  new_log_lines "$dir" "$log_start" >&2
   die "the node did not join the cluster"
 }
 
