@@ -1,5 +1,6 @@
 #include "AdminTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -61,6 +62,25 @@ ShellRun Shell(const std::string& command) {
 std::string Quoted(const std::string& text) { return "'" + ReplaceAll(text, "'", "'\\''") + "'"; }
 
 ShellRun TamoDb(const std::string& arguments) { return Shell(Quoted(TestDatabase::Tool()) + " " + arguments); }
+
+OwnServer::OwnServer() : dir_(folder_.path() + "/server") {
+    const ShellRun init = TamoDb("init " + Quoted(dir_));
+    if (init.status != 0) throw std::runtime_error("tamo-db init failed:\n" + init.output);
+}
+
+OwnServer::~OwnServer() { TamoDb("stop " + Quoted(dir_)); }
+
+int OwnServer::Start(const std::string& options) {
+    const ShellRun start = TamoDb("start " + Quoted(dir_) + " " + options);
+    EXPECT_EQ(start.status, 0) << start.output;
+    return start.status == 0 ? std::stoi(start.output) : 0;
+}
+
+void OwnServer::Stop() { EXPECT_EQ(TamoDb("stop " + Quoted(dir_)).status, 0); }
+
+std::string OwnServer::Sql(const std::string& sql) const {
+    return TamoDb("sql " + Quoted(dir_) + " -N -B -e " + Quoted(sql)).output;
+}
 
 ConnectionValues DesignOnTestServer(const std::string& database) {
     ConnectionValues values;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ExportFiles.h"
 #include "TestDatabase.h"
 
 namespace tamo::testing::admin {
@@ -23,6 +24,26 @@ ShellRun Shell(const std::string& command);
 ShellRun TamoDb(const std::string& arguments);
 // Text in single quotes for the shell.
 std::string Quoted(const std::string& text);
+
+// A data directory of the test's own, in a scratch folder; its server is stopped when the object goes.
+class OwnServer {
+public:
+    OwnServer();
+    ~OwnServer();
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    // Starts it with these tamo-db start options; its port (0 when it did not start).
+    int Start(const std::string& options);
+    void Stop();
+    // The answer of SQL run as its root (tab-separated, no headings).
+    std::string Sql(const std::string& sql) const;
+    const std::string& dir() const { return dir_; }
+
+private:
+    tamo::exporters::testing::ScratchFolder folder_;
+    std::string dir_;
+};
 
 // The connection values of a design database of the test server, through the program account tamo/tamo.
 ConnectionValues DesignOnTestServer(const std::string& database);

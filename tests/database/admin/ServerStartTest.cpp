@@ -17,32 +17,6 @@ namespace {
 
 const char kColleaguesAddress[] = "127.0.0.8";
 
-// A data directory of the test's own, whose server is stopped when the test ends.
-class OwnServer {
-public:
-    OwnServer() : dir_(folder_.path() + "/server") {
-        const ShellRun init = TamoDb("init " + Quoted(dir_));
-        EXPECT_EQ(init.status, 0) << init.output;
-    }
-    ~OwnServer() { TamoDb("stop " + Quoted(dir_)); }
-
-    // Starts it with these options; its port.
-    int Start(const std::string& options) {
-        const ShellRun start = TamoDb("start " + Quoted(dir_) + " " + options);
-        EXPECT_EQ(start.status, 0) << start.output;
-        return start.status == 0 ? std::stoi(start.output) : 0;
-    }
-    void Stop() { EXPECT_EQ(TamoDb("stop " + Quoted(dir_)).status, 0); }
-    std::string Sql(const std::string& sql) const {
-        return TamoDb("sql " + Quoted(dir_) + " -N -B -e " + Quoted(sql)).output;
-    }
-    const std::string& dir() const { return dir_; }
-
-private:
-    tamo::exporters::testing::ScratchFolder folder_;
-    std::string dir_;
-};
-
 TEST(ServerStart, AServerStartedOnAnAddressIsReachedThereAndNowhereElse) {
     OwnServer server;
     ConnectionValues values;
