@@ -12,11 +12,9 @@
 DUMP_MARK="-- tamo-db"
 
 cmd_dump() {
-  target_parse "$@"
-  set -- "${target_rest[@]}"
-  local name=${1:-}
-  require_name "dump: the design database's name" "$name"
-  [ $# -le 1 ] || die "dump: unknown argument $2"
+  design_arguments dump "$@"
+  local name=$design_name
+  [ ${#command_rest[@]} -eq 0 ] || die "dump: unknown argument ${command_rest[0]}"
   target_open
   db_exists "$name" || die "$(target_name) holds no database $name"
   mariadb-dump "${client_options[@]}" --default-character-set=utf8mb4 --single-transaction --routines \
@@ -36,11 +34,9 @@ cmd_dump() {
 }
 
 cmd_restore() {
-  target_parse "$@"
-  set -- "${target_rest[@]}"
-  local name=${1:-}
-  require_name "restore: the design database's name" "$name"
-  shift
+  design_arguments restore "$@"
+  local name=$design_name
+  set -- "${command_rest[@]}"
   local replace=""
   while [ $# -gt 0 ]; do
     case $1 in
@@ -58,15 +54,7 @@ cmd_restore() {
   tail -n1 "$dump" | grep -qx -e "$DUMP_MARK dump of [A-Za-z0-9_]* ends here" ||
     die "restore: the dump does not end with its last line ($DUMP_MARK dump of NAME ends here): it is incomplete; nothing was changed"
   grep -e "^$DUMP_MARK " "$dump" >"$marks" || true
-  if db_exists "$name"; then
-    local holds; holds=$(describe_database "$name")
-    [ -n "$replace" ] || die "$(target_name) holds a database $name already ($holds): nothing was changed; --replace replaces it"
-    db_query "" "DROP DATABASE \`$name\`" >/dev/null
-    say "removed the database $name from $(target_name): $holds"
-  fi
-  db_query "" "CREATE DATABASE \`$name\` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin" >/dev/null
-  unfinished_database=$name
-  on_exit remove_unfinished_database
+  new_database "$name" "$replace" "--replace replaces it with the dump"
   # The routines, the view and the triggers are made anew by this server's administrator: the accounts that
   # made them on the dumped server need not exist here.
   sed -E '/^(CREATE DEFINER=|\/\*!50003 CREATE\*\/ \/\*!50017 DEFINER=|\/\*!50013 DEFINER=)/s/DEFINER=`[^`]*`@`[^`]*` ?//' "$dump" |

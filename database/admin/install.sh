@@ -174,11 +174,9 @@ set_up_account() { # password-or-empty
 
 account_password_note=""
 cmd_create() {
-  target_parse "$@"
-  set -- "${target_rest[@]}"
-  local name=${1:-}
-  require_name "create: the design database's name" "$name"
-  shift
+  design_arguments create "$@"
+  local name=$design_name
+  set -- "${command_rest[@]}"
   local sample="" replace="" admin_password="" account_password=${TAMO_DB_ACCOUNT_PASSWORD:-}
   while [ $# -gt 0 ]; do
     case $1 in
@@ -193,16 +191,8 @@ cmd_create() {
   local steps; steps=$(step_files)
   target_open
   check_server
-  if db_exists "$name"; then
-    local holds; holds=$(describe_database "$name")
-    [ -n "$replace" ] ||
-      die "$(target_name) holds a database $name already ($holds): nothing was changed. tamo-db upgrade brings a design database to this version; --replace removes it and creates it anew"
-    db_query "" "DROP DATABASE \`$name\`" >/dev/null
-    say "removed the database $name from $(target_name): $holds"
-  fi
-  db_query "" "CREATE DATABASE \`$name\` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin" >/dev/null
-  unfinished_database=$name
-  on_exit remove_unfinished_database
+  new_database "$name" "$replace" \
+    "tamo-db upgrade brings a design database to this version; --replace removes it and creates it anew"
   create_history "$name"
   # shellcheck disable=SC2086
   apply_steps "$name" created $steps
@@ -226,7 +216,22 @@ cmd_create() {
   fi
 }
 
-# A create that stopped leaves nothing behind: the database it made is removed again.
+# Makes the database NAME for create and restore. One that stands is refused, nothing changed, unless replace,
+# which removes it first and says what it held.
+new_database() { # name replace what-else-to-do
+  local name=$1
+  if db_exists "$name"; then
+    local holds; holds=$(describe_database "$name")
+    [ -n "$2" ] || die "$(target_name) holds a database $name already ($holds): nothing was changed. $3"
+    db_query "" "DROP DATABASE \`$name\`" >/dev/null
+    say "removed the database $name from $(target_name): $holds"
+  fi
+  db_query "" "CREATE DATABASE \`$name\` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin" >/dev/null
+  unfinished_database=$name
+  on_exit remove_unfinished_database
+}
+
+# A create or restore that stopped leaves nothing behind: the database it made is removed again.
 unfinished_database=""
 remove_unfinished_database() {
   [ -n "$unfinished_database" ] || return 0
@@ -235,11 +240,9 @@ remove_unfinished_database() {
 }
 
 cmd_upgrade() {
-  target_parse "$@"
-  set -- "${target_rest[@]}"
-  local name=${1:-}
-  require_name "upgrade: the design database's name" "$name"
-  [ $# -le 1 ] || die "upgrade: unknown argument $2"
+  design_arguments upgrade "$@"
+  local name=$design_name
+  [ ${#command_rest[@]} -eq 0 ] || die "upgrade: unknown argument ${command_rest[0]}"
   local steps; steps=$(step_files)
   target_open
   check_server

@@ -43,6 +43,21 @@ target_parse() {
   target_rest=("$@")
 }
 
+# The first arguments of the commands on one design database, SERVER and NAME: sets design_name and leaves the
+# command's own arguments in command_rest.
+design_name=""
+command_rest=()
+design_arguments() { # command arguments...
+  local command=$1
+  shift
+  target_parse "$@"
+  set -- "${target_rest[@]}"
+  design_name=${1:-}
+  require_name "$command: the design database's name" "$design_name"
+  shift
+  command_rest=("$@")
+}
+
 # Where the server is, for messages.
 target_name() {
   if [ "$target_kind" = dir ]; then echo "the server of $target_dir"; else echo "the server $target_host:$target_port"; fi
