@@ -14,11 +14,12 @@ TEST(Isolation, SuitesDoNotShareTheirDesignDatabases) {
     ASSERT_TRUE(first.connected() && second.connected());
 
     ASSERT_TRUE(first.Login("admin", "admin"));
-    auto created = first.Run("call acountlistViewNewAcount('only_in_first','secret','')");
+    const std::string account = "only_in_first" + tamo::testing::UniqueTag();
+    auto created = first.Run("call acountlistViewNewAcount('" + account + "','secret','')");
     ASSERT_TRUE(created.ok) << created.error;
 
-    EXPECT_TRUE(first.Login("only_in_first", "secret"));
-    EXPECT_FALSE(second.Login("only_in_first", "secret"));
+    EXPECT_TRUE(first.Login(account, "secret"));
+    EXPECT_FALSE(second.Login(account, "secret"));
     EXPECT_TRUE(second.Login("admin", "admin"));
 }
 

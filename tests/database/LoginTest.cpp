@@ -56,7 +56,7 @@ TEST(Login, UnsetSessionVariablesAreRefused) {
 TEST(Login, AnAccountWithQuotesAndKoreanTextLogsIn) {
     TestConnection db(Sample());
     ASSERT_TRUE(db.Login("admin", "admin"));
-    const std::string name = "o'brien 김";
+    const std::string name = "o'brien 김" + tamo::testing::UniqueTag();
     const std::string password = "pa'ss\\word 비밀";
     auto created = db.Run("call acountlistViewNewAcount('" + db.Escape(name) + "','" + db.Escape(password) +
                           "','설명')");

@@ -97,8 +97,10 @@ TEST(ServerFixture, ARunningServerIsStartedOnlyOnce) {
 // A server that hands out ids from another start and in other steps (a cluster steps by its node count) loads
 // the same sample design: the sample looks every id up by name.
 TEST(ServerFixture, TheSampleLoadsWhereIdsStartAndStepOtherwise) {
-    const ConnectionValues usual = TestDatabase::Prepare("sample", true);
-    const ConnectionValues stepped = TestDatabase::Prepare("sample_stepped_ids", false);
+    // Databases of this run alone: the stepped one takes the sample once, and the usual one is as it was loaded.
+    const std::string run = tamo::testing::UniqueTag();
+    const ConnectionValues usual = TestDatabase::Prepare("sample_usual_" + run, true);
+    const ConnectionValues stepped = TestDatabase::Prepare("sample_stepped_ids_" + run, false);
     const std::filesystem::path samples = std::filesystem::path(TestDatabase::Tool()).parent_path() / "sample";
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(samples))

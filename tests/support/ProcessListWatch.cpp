@@ -45,9 +45,13 @@ void ProcessListWatch::AddAccount(const ConnectionValues& server, const std::str
     }
     // A closed session lingers in the list with its last statement for a moment: wait until it has gone.
     TestConnection observer(server);
-    for (int wait = 0; wait < 500; ++wait) {
+    const auto closed = std::chrono::steady_clock::now();
+    for (;;) {
         const RunResult left = observer.Run("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + session);
         if (left.ok && left.sets.at(0).rows.at(0).at(0) == std::optional<std::string>("0")) return;
+        if (std::chrono::steady_clock::now() - closed > std::chrono::seconds(60))
+            throw std::runtime_error("the closed session " + session + " is still listed after 60 s" +
+                                     (left.ok ? "" : ": " + left.error));
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

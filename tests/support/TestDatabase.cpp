@@ -84,7 +84,9 @@ std::string UniqueTagIn(const std::string& directory) {
 
 std::string UniqueTag() { return UniqueTagIn(TestDatabase::ServerDir()); }
 
-std::string ProcessTag() { return std::to_string(ProcessNumberIn(TestDatabase::ServerDir())); }
+int ProcessNumber() { return static_cast<int>(ProcessNumberIn(TestDatabase::ServerDir())); }
+
+std::string ProcessTag() { return std::to_string(ProcessNumber()); }
 
 std::string TestDatabase::ServerDir() {
     if (const char* dir = std::getenv("TAMO_TEST_SERVER_DIR")) return dir;

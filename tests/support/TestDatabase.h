@@ -76,6 +76,8 @@ std::string UniqueTagIn(const std::string& directory);
 // The first part alone ("12"): the same on every call of the process, for names that a test makes and then looks
 // for again by calling its naming helper once more.
 std::string ProcessTag();
+// The same as a number, for the numbers a test must not share with another run (a method code, a port).
+int ProcessNumber();
 
 // A plain client connection (multi statements, multi results, utf8mb4) that reads every result of a
 // statement, for tests that look at what the server answers.

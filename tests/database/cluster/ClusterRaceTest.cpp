@@ -119,9 +119,10 @@ bool LogInPlain(TestConnection& client, const std::string& user) {
 
 // A domain the race needs before it starts. Its creation takes the design-wide domain guard, which the cluster
 // may still be applying from the round before (on a loaded machine for seconds): such a loss is sent again, for
-// up to ten seconds, until the domain stands.
+// up to a minute, until the domain stands.
 int NewDomainForTheRace(CMysqlQuery& session, const char* kind, const std::string& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
         const int id =
             session.QueryNewId(session.FormatCall("call domainViewNewDomain('%s', 0, '%s', 0, '1', '')", kind, name));
         if (id > 0 || session.GetLastErrorText() != kConflict) return id;

@@ -24,6 +24,10 @@ protected:
         SCOPED_TRACE(call);
         ExpectDone(db_.Run(call));
     }
+    int NewDomain(const std::string& kind, const std::string& name) {
+        auto made = Read("call domainViewNewDomain('" + kind + "', 0, '" + name + "', 0, '1', '')");
+        return made.rows.empty() ? 0 : std::stoi(Cell(made, 0, 0));
+    }
     std::string DataId(int domain, const std::string& name) {
         auto item = Read("call metadataViewMetadataList(" + std::to_string(domain) + ",'" + db_.Escape(name) +
                          "', 'data')");
@@ -110,14 +114,14 @@ TEST_F(Design, FieldsAndConstantsComeInMemberOrder) {
     EXPECT_EQ(Column(constants, 2), (std::vector<std::string>{"FIRE", "NONE", "FLOOD"}));
     EXPECT_EQ(Column(constants, 9), (std::vector<std::string>{"65536", "0", "131072"}));
 
-    Change("call metadataViewNewMetadata(1,'beh_fields','struct',0,'','','')");
+    const std::string item = "beh_fields" + UniqueTag();
+    Change("call metadataViewNewMetadata(1,'" + item + "','struct',0,'','','')");
     for (const char* name : {"a", "b", "c"}) {
-        Change(std::string("call metadataViewNewMetafield(1,'beh_fields','") + name +
-               "',0,'int8_t',0,'','','','NO',0,'')");
+        Change("call metadataViewNewMetafield(1,'" + item + "','" + name + "',0,'int8_t',0,'','','','NO',0,'')");
     }
-    Change("call metadataViewEditMetafield(1,'beh_fields','b','b2', 0,'int32_t',0,'','','','NO',0,'')");
-    Change("call metadataViewEditMetafieldSeq(1,'data','beh_fields','c','a')");
-    EXPECT_EQ(Column(Read("call metadataViewMetafieldList(1,'beh_fields','data')"), 2),
+    Change("call metadataViewEditMetafield(1,'" + item + "','b','b2', 0,'int32_t',0,'','','','NO',0,'')");
+    Change("call metadataViewEditMetafieldSeq(1,'data','" + item + "','c','a')");
+    EXPECT_EQ(Column(Read("call metadataViewMetafieldList(1,'" + item + "','data')"), 2),
               (std::vector<std::string>{"c", "b2", "a"}));
 }
 
@@ -143,34 +147,40 @@ TEST_F(Design, MembersAndParentsCarryTheQualifierOfTheirDomain) {
 }
 
 TEST_F(Design, RenamesCarryTheirReferencesAlong) {
-    Change("call metadataViewNewMetadata(1,'beh_target','int8_t',0,'','','')");
-    Change("call metadataViewNewMetadata(1,'beh_alias','alias'," + DataId(1, "beh_target") + ",'','','')");
-    Change("call metadataViewNewMetadata(1,'beh_struct','struct',0,'','','')");
-    Change("call metadataViewNewMetafield(1,'beh_struct','f',0,'alias',1,'beh_target','','','NO',0,'')");
-    Change("call methodViewNewMethod(6,'SIGNAL','900','beh_method',1,'beh_target',0,'','')");
-    Change("call interfaceViewNewInterface('6','method','beh_if','')");
-    Change("call interfaceViewNewMemberMethod(6,'beh_if',6,'beh_method','')");
+    // Data of the sample's domain 1 under names of this run, used by methods of a method domain of this run.
+    const std::string tag = UniqueTag(), target = "beh_target" + tag, renamed = "beh_renamed" + tag;
+    const std::string alias = "beh_alias" + tag, structure = "beh_struct" + tag;
+    const std::string m = std::to_string(NewDomain("method", "beh_renames" + tag));
+    Change("call metadataViewNewMetadata(1,'" + target + "','int8_t',0,'','','')");
+    Change("call metadataViewNewMetadata(1,'" + alias + "','alias'," + DataId(1, target) + ",'','','')");
+    Change("call metadataViewNewMetadata(1,'" + structure + "','struct',0,'','','')");
+    Change("call metadataViewNewMetafield(1,'" + structure + "','f',0,'alias',1,'" + target + "','','','NO',0,'')");
+    Change("call methodViewNewMethod(" + m + ",'SIGNAL','900','beh_method',1,'" + target + "',0,'','')");
+    Change("call interfaceViewNewInterface('" + m + "','method','beh_if','')");
+    Change("call interfaceViewNewMemberMethod(" + m + ",'beh_if'," + m + ",'beh_method','')");
 
-    Change("call metadataViewEditMetadata(1,'beh_target','beh_renamed','int8_t',0,'','','')");
-    EXPECT_EQ(Cell(Read("call metadataViewMetadataList(1,'beh_alias', 'data')"), 0, 6), "beh_renamed");
-    EXPECT_EQ(Cell(Read("call metadataViewMetafieldList(1,'beh_struct','data')"), 0, 5), "beh_renamed");
-    EXPECT_EQ(Cell(Read("call methodViewMethodList(6,'method','ALL','%','beh_method')"), 0, 4), "beh_renamed");
+    Change("call metadataViewEditMetadata(1,'" + target + "','" + renamed + "','int8_t',0,'','','')");
+    EXPECT_EQ(Cell(Read("call metadataViewMetadataList(1,'" + alias + "', 'data')"), 0, 6), renamed);
+    EXPECT_EQ(Cell(Read("call metadataViewMetafieldList(1,'" + structure + "','data')"), 0, 5), renamed);
+    EXPECT_EQ(Cell(Read("call methodViewMethodList(" + m + ",'method','ALL','%','beh_method')"), 0, 4), renamed);
 
-    Change("call methodViewEditMethod(6,'beh_method','SIGNAL','901','beh_method2',1,'beh_renamed',0,'','')");
-    Change("call interfaceViewEditInterface('6','beh_if','beh_if2','')");
-    EXPECT_EQ(Column(Read("call interfaceViewMemberMethodList(6,'method','beh_if2')"), 1),
+    Change("call methodViewEditMethod(" + m + ",'beh_method','SIGNAL','901','beh_method2',1,'" + renamed +
+           "',0,'','')");
+    Change("call interfaceViewEditInterface('" + m + "','beh_if','beh_if2','')");
+    EXPECT_EQ(Column(Read("call interfaceViewMemberMethodList(" + m + ",'method','beh_if2')"), 1),
               std::vector<std::string>{"beh_method2"});
 
     // Deleting the interface takes its member links with it; the method stays.
-    Change("call interfaceViewDeleteInterface(6,'beh_if2')");
-    EXPECT_EQ(Read("call interfaceViewMemberMethodList(6,'method','beh_if2')").rows.size(), 0u);
-    EXPECT_EQ(Read("call methodViewMethodList(6,'method','ALL','%','beh_method2')").rows.size(), 1u);
+    Change("call interfaceViewDeleteInterface(" + m + ",'beh_if2')");
+    EXPECT_EQ(Read("call interfaceViewMemberMethodList(" + m + ",'method','beh_if2')").rows.size(), 0u);
+    EXPECT_EQ(Read("call methodViewMethodList(" + m + ",'method','ALL','%','beh_method2')").rows.size(), 1u);
 }
 
 TEST_F(Design, ACopyTakesTheFieldsInTheirOrder) {
-    Change("call metadataViewCopyData(" + DataId(2, "위치") + ", 1)");
+    const std::string target = std::to_string(NewDomain("data", "beh_copies" + UniqueTag()));
+    Change("call metadataViewCopyData(" + DataId(2, "위치") + ", " + target + ")");
     auto original = Read("call metadataViewMetafieldList(2,'위치','data')");
-    auto copy = Read("call metadataViewMetafieldList(1,'위치','data')");
+    auto copy = Read("call metadataViewMetafieldList(" + target + ",'위치','data')");
     ASSERT_EQ(copy.rows.size(), original.rows.size());
     for (size_t row = 0; row < copy.rows.size(); ++row) {
         for (size_t column = 2; column < 13; ++column) EXPECT_EQ(Cell(copy, row, column), Cell(original, row, column));
@@ -197,9 +207,11 @@ TEST_F(Design, RealDomainsAreTheDomainAndItsParentsOrTheUsedDataDomains) {
 
 TEST_F(Design, MembersChangeWhatTheirGradeAllows) {
     ASSERT_TRUE(db_.Login("user", "user"));
-    Change("call metadataViewNewMetadata(1,'beh_by_user','int8_t',0,'','','')");
-    Change("call methodViewNewMethod(6,'SIGNAL','910','beh_by_user',1,'beh_by_user',0,'','')");
-    EXPECT_EQ(Cell(Read("call methodViewMethodList(6,'method','ALL','%','beh_by_user')"), 0, 7), "user");
+    // A code of this run among the methods that the runs leave in the sample's NavService.
+    const std::string name = "beh_by_user" + UniqueTag(), code = std::to_string(40000 + ProcessNumber() % 20000);
+    Change("call metadataViewNewMetadata(1,'" + name + "','int8_t',0,'','','')");
+    Change("call methodViewNewMethod(6,'SIGNAL','" + code + "','" + name + "',1,'" + name + "',0,'','')");
+    EXPECT_EQ(Cell(Read("call methodViewMethodList(6,'method','ALL','%','" + name + "')"), 0, 7), "user");
 }
 
 TEST_F(Design, ADocumentMergesByItsKeys) {
@@ -244,25 +256,25 @@ TEST_F(Design, ADocumentMergesByItsKeys) {
 // A member's text is kept whole up to its column's 128 characters (of any width) and refused beyond, from the
 // member dialog and from a document alike.
 TEST_F(Design, AMemberTextIsKeptWholeOrRefused) {
-    Change("call xmldocumentViewimportDomain(603, 0, 'method', 'beh_member_text', 12347, 1,'')");
+    const std::string d = std::to_string(NewDomain("method", "beh_member_text" + UniqueTag()));
     int code = 0;
     for (const char* method : {"wide", "lengthy", "longer", "doc"})
-        Change(std::string("call xmldocumentViewimportMethod(603,'") + method + "','EVENT','" +
-               std::to_string(++code) + "',0,'',0,'','')");
-    Change("call xmldocumentViewimportInterface(603,'i','')");
+        Change("call xmldocumentViewimportMethod(" + d + ",'" + method + "','EVENT','" + std::to_string(++code) +
+               "',0,'',0,'','')");
+    Change("call xmldocumentViewimportInterface(" + d + ",'i','')");
     std::string wide;
     for (int i = 0; i < 128; ++i) wide += "가";
-    Change("call interfaceViewNewMemberMethod(603, 'i', 603, 'wide', '" + wide + "')");
+    Change("call interfaceViewNewMemberMethod(" + d + ", 'i', " + d + ", 'wide', '" + wide + "')");
     for (const auto& [call, length] : std::vector<std::pair<std::string, std::size_t>>{
-             {"call interfaceViewNewMemberMethod(603, 'i', 603, 'lengthy', '", 129},
-             {"call interfaceViewNewMemberMethod(603, 'i', 603, 'longer', '", 300},
-             {"call xmldocumentViewimportInterfacemembermethod(603, 'i', 'doc', '", 129}}) {
+             {"call interfaceViewNewMemberMethod(" + d + ", 'i', " + d + ", 'lengthy', '", 129},
+             {"call interfaceViewNewMemberMethod(" + d + ", 'i', " + d + ", 'longer', '", 300},
+             {"call xmldocumentViewimportInterfacemembermethod(" + d + ", 'i', 'doc', '", 129}}) {
         SCOPED_TRACE(call);
         ExpectRefusal(db_.Run(call + std::string(length, 't') + "')"), "입력한 값이 너무 깁니다.");
     }
     EXPECT_EQ(TestDatabase::AdminQuery(Sample().database,
                                        "SELECT CONCAT(m.name, ':', x.member_text) FROM interface_member x "
-                                       "JOIN method m ON m.id = x.method_id WHERE m.domain_id = 603"),
+                                       "JOIN method m ON m.id = x.method_id WHERE m.domain_id = " + d),
               "wide:" + wide + "\n");
 }
 

@@ -122,6 +122,13 @@ TEST(AliasCheck, AnswersNoSetWhenAllowedAndOneSetWhenALoopWouldClose) {
 TEST(Changes, AnswerOnlyTheirStatusSet) {
     TestConnection db(Sample());
     ASSERT_TRUE(db.Login("admin", "admin"));
+    // The names of this run: "contract_" stands for "contract<tag>_".
+    const std::string names = "contract" + UniqueTag() + "_";
+    const auto named = [&](std::string call) {
+        for (size_t at = call.find("contract_"); at != std::string::npos; at = call.find("contract_", at + names.size()))
+            call.replace(at, 9, names);
+        return call;
+    };
     for (const char* call : {
              "call metadataViewNewMetadata(1,'contract_item','struct',0,'','','')",
              "call metadataViewNewMetafield(1,'contract_item','a',0,'int8_t',0,'','','','NO',0,'')",
@@ -146,13 +153,13 @@ TEST(Changes, AnswerOnlyTheirStatusSet) {
              "call xmldocumentViewimportMethod(500,'m','CALL','10',501,'d',0,'','')",
              "call xmldocumentViewimportInterface(500,'i','')",
              "call xmldocumentViewimportInterfacemembermethod(500,'i','m','')"}) {
-        SCOPED_TRACE(call);
-        ExpectDone(db.Run(call));
+        SCOPED_TRACE(named(call));
+        ExpectDone(db.Run(named(call)));
     }
-    auto item = DataOf(db.Run("call metadataViewMetadataList(1,'contract_item2', 'data')"));
+    auto item = DataOf(db.Run(named("call metadataViewMetadataList(1,'contract_item2', 'data')")));
     ASSERT_EQ(item.rows.size(), 1u);
     ExpectDone(db.Run("call metadataViewCopyData(" + Cell(item, 0, 0) + ", 4)"));
-    ExpectDone(db.Run("call metadataViewDeleteMetadata(1,'contract_item2')"));
+    ExpectDone(db.Run(named("call metadataViewDeleteMetadata(1,'contract_item2')")));
 }
 
 }  // namespace

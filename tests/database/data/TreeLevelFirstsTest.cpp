@@ -60,7 +60,7 @@ protected:
 TEST_F(TreeLevelFirsts, EachAnswersTheFirstRowsOfItsList) {
     // A method domain whose first interface by name has a parent in the domain, so that the list puts it after
     // the interfaces without one, one of which has no members; methods whose codes run against their names.
-    const int methods = NewDomain("method", "firsts_methods");
+    const int methods = NewDomain("method", "firsts_methods" + UniqueTag());
     ASSERT_NE(methods, 0);
     Change("call methodViewNewMethod(" + Id(methods) + ",'CALL','7','a_late',0,'',0,'','')");
     Change("call methodViewNewMethod(" + Id(methods) + ",'EVENT','3','z_early',0,'',0,'','')");
@@ -73,7 +73,7 @@ TEST_F(TreeLevelFirsts, EachAnswersTheFirstRowsOfItsList) {
         Change("call interfaceViewNewMemberMethod(" + Id(methods) + ",'a_child'," + Id(methods) + ",'" + member + "','')");
     }
     // A data domain with a structure without fields and an enumeration with constants.
-    const int data = NewDomain("data", "firsts_data");
+    const int data = NewDomain("data", "firsts_data" + UniqueTag());
     ASSERT_NE(data, 0);
     Change("call metadataViewNewMetadata(" + Id(data) + ",'bare','struct',0,'','','')");
     Change("call metadataViewNewMetadata(" + Id(data) + ",'mode','enum8_t',0,'','','')");

@@ -130,9 +130,10 @@ TEST(DomainRules, DeletingADomainTakesItsSubDomainsMembersAndLinks) {
 TEST(DomainRules, DataUsedFromAnotherDomainKeepsItsDomain) {
     TestConnection db(Sample());
     LoginAs(db, "admin");
-    const int data = CreateDomain(db, "data", 0, "사용중_데이타");
-    const int child = CreateDomain(db, "data", data, "사용중_하위");
-    RunResult method = db.Run("call domainViewNewDomain('method', 0,'사용하는_메서드', 0, '1','')");
+    const std::string tag = UniqueTag(), childName = "사용중_하위" + tag;
+    const int data = CreateDomain(db, "data", 0, "사용중_데이타" + tag);
+    const int child = CreateDomain(db, "data", data, childName);
+    RunResult method = db.Run("call domainViewNewDomain('method', 0,'사용하는_메서드" + tag + "', 0, '1','')");
     const int methods = NewDomainId(method);
     ASSERT_GT(methods, 0) << method.error;
     const std::string childId = std::to_string(child);
@@ -142,11 +143,11 @@ TEST(DomainRules, DataUsedFromAnotherDomainKeepsItsDomain) {
 
     EXPECT_TRUE(Refused(db.Run("call domainViewDeleteDomain(" + std::to_string(data) + ",'data')"),
                         "사용하고 있어 삭제할 수 없습니다. 사용하는 곳: 메서드 setSpeed"));
-    EXPECT_EQ(DomainsOf(db, "data").count("사용중_하위"), 1u);
+    EXPECT_EQ(DomainsOf(db, "data").count(childName), 1u);
 
     ASSERT_TRUE(Succeeded(db.Run("call methodViewDeleteMethod(" + std::to_string(methods) + ",'setSpeed')")));
     EXPECT_TRUE(Succeeded(db.Run("call domainViewDeleteDomain(" + std::to_string(data) + ",'data')")));
-    EXPECT_EQ(DomainsOf(db, "data").count("사용중_하위"), 0u);
+    EXPECT_EQ(DomainsOf(db, "data").count(childName), 0u);
 }
 
 // Content that another table's foreign key holds on to: a component class bound to an interface.
@@ -177,9 +178,10 @@ TEST(DomainRules, AnInterfaceBoundToAComponentKeepsItsMethodDomain) {
 TEST(DomainRules, ALockedSubSystemKeepsItsDomain) {
     TestConnection db(Sample());
     LoginAs(db, "admin");
-    const int parent = CreateDomain(db, "system", 0, "잠그는 시스템");
-    const int sub = CreateDomain(db, "system", 0, "잠긴 시스템");
-    const int inner = CreateDomain(db, "system", sub, "잠긴 하위");
+    const std::string tag = UniqueTag(), innerName = "잠긴 하위" + tag;
+    const int parent = CreateDomain(db, "system", 0, "잠그는 시스템" + tag);
+    const int sub = CreateDomain(db, "system", 0, "잠긴 시스템" + tag);
+    const int inner = CreateDomain(db, "system", sub, innerName);
     RunResult made = db.Run("call nodeNewNodes(" + std::to_string(parent) + ",'잠금 노드','sub_system',''," +
                             std::to_string(inner) + ")");
     ASSERT_TRUE(Succeeded(made)) << made.error;
@@ -190,17 +192,17 @@ TEST(DomainRules, ALockedSubSystemKeepsItsDomain) {
         EXPECT_TRUE(Refused(db.Run("call domainViewDeleteDomain(" + std::to_string(locked) + ",'system')"),
                             "상위 시스템의 Subsystem Node가 Lock 상태여서 삭제할 수 없습니다."));
     }
-    EXPECT_EQ(DomainsOf(db, "system").count("잠긴 하위"), 1u);
+    EXPECT_EQ(DomainsOf(db, "system").count(innerName), 1u);
 
     // A subtree that holds the locking node as well goes as a whole.
     ASSERT_TRUE(Succeeded(db.Run("call domainViewEditUpperIDDomain(" + std::to_string(sub) + ", " +
                                  std::to_string(parent) + ",'system')")));
     EXPECT_TRUE(Succeeded(db.Run("call domainViewDeleteDomain(" + std::to_string(parent) + ",'system')")));
-    EXPECT_EQ(DomainsOf(db, "system").count("잠긴 하위"), 0u);
+    EXPECT_EQ(DomainsOf(db, "system").count(innerName), 0u);
 
     // Unlocked, a sub-system domain may go; its node then stands for no domain.
-    const int other = CreateDomain(db, "system", 0, "풀린 시스템");
-    const int freed = CreateDomain(db, "system", 0, "풀린 하위");
+    const int other = CreateDomain(db, "system", 0, "풀린 시스템" + tag);
+    const int freed = CreateDomain(db, "system", 0, "풀린 하위" + tag);
     ASSERT_TRUE(Succeeded(db.Run("call nodeNewNodes(" + std::to_string(other) + ",'풀린 노드','sensor',''," +
                                  std::to_string(freed) + ")")));
     EXPECT_TRUE(Succeeded(db.Run("call domainViewDeleteDomain(" + std::to_string(freed) + ",'system')")));
@@ -214,18 +216,19 @@ TEST(DomainRules, ALockedSubSystemKeepsItsDomain) {
 TEST(DomainRules, AMoveReparentsTheDomainAndItsPathFollows) {
     TestConnection db(Sample());
     LoginAs(db, "admin");
-    const int moved = CreateDomain(db, "system", 9, "이동시험");
+    const std::string name = "이동시험" + UniqueTag();
+    const int moved = CreateDomain(db, "system", 9, name);
     const int below = CreateDomain(db, "system", moved, "이동 하위");
     auto path = [&](int id) { return CellText(db.Run("call get_domain_path(" + std::to_string(id) + ",'system')"), 1, 0, 0); };
-    EXPECT_EQ(path(below), "Ship\\이동시험\\이동 하위\\");
+    EXPECT_EQ(path(below), "Ship\\" + name + "\\이동 하위\\");
 
     ASSERT_TRUE(Succeeded(db.Run("call domainViewEditUpperIDDomain(" + std::to_string(moved) + ", 12,'system')")));
-    EXPECT_EQ(path(below), "Operator's Console\\이동시험\\이동 하위\\");
+    EXPECT_EQ(path(below), "Operator's Console\\" + name + "\\이동 하위\\");
     EXPECT_TRUE(Refused(db.Run("call domainViewEditUpperIDDomain(12, " + std::to_string(below) + ",'system')"),
                         "자신의 하위 도메인 아래로 옮길 수 없습니다."));
     ASSERT_TRUE(Succeeded(db.Run("call domainViewEditUpperIDDomain(" + std::to_string(moved) + ", 0,'system')")));
-    EXPECT_EQ(path(below), "이동시험\\이동 하위\\");
-    EXPECT_EQ(path(moved), "이동시험\\");
+    EXPECT_EQ(path(below), name + "\\이동 하위\\");
+    EXPECT_EQ(path(moved), name + "\\");
 }
 
 TEST(DomainRules, PathsAndTreeListsFollowTheSampleTree) {
@@ -263,14 +266,15 @@ TEST(DomainRules, PathsAndTreeListsFollowTheSampleTree) {
 TEST(DomainRules, PrivateDomainsAreReachedThroughTheirPathAndOpenToMembersOnly) {
     TestConnection admin(Sample());
     LoginAs(admin, "admin");
-    ASSERT_TRUE(Succeeded(admin.Run("call acountlistViewNewAcount('joiner','joiner','가입 시험')")));
-    const int outer = CreateDomain(admin, "method", 0, "숨은_서비스", "0");
+    const std::string tag = UniqueTag(), account = "joiner" + tag, hidden = "숨은_서비스" + tag;
+    ASSERT_TRUE(Succeeded(admin.Run("call acountlistViewNewAcount('" + account + "','" + account + "','가입 시험')")));
+    const int outer = CreateDomain(admin, "method", 0, hidden, "0");
     const int inner = CreateDomain(admin, "method", outer, "안쪽", "0");
 
     TestConnection joiner(Sample());
-    LoginAs(joiner, "joiner");
-    EXPECT_EQ(DomainsOf(joiner, "method").count("숨은_서비스"), 0u);
-    RunResult first = joiner.Run("call domainAccountViewJoinPrivateDomain('숨은_서비스',0,'method')");
+    LoginAs(joiner, account);
+    EXPECT_EQ(DomainsOf(joiner, "method").count(hidden), 0u);
+    RunResult first = joiner.Run("call domainAccountViewJoinPrivateDomain('" + hidden + "',0,'method')");
     ASSERT_TRUE(Succeeded(first));
     EXPECT_EQ(CellText(first, 1, 0, 0), std::to_string(outer));
     RunResult second = joiner.Run("call domainAccountViewJoinPrivateDomain('안쪽'," + std::to_string(outer) + ",'method')");
@@ -284,23 +288,25 @@ TEST(DomainRules, PrivateDomainsAreReachedThroughTheirPathAndOpenToMembersOnly) 
     ASSERT_EQ(members.sets[1].rows.size(), 1u);
     EXPECT_EQ(CellText(members, 1, 0, 1), "applicant");
     EXPECT_EQ(CellText(members, 1, 0, 2), "가입 시험");
-    ASSERT_TRUE(Succeeded(admin.Run("call userViewEditDomainUserGuest(" + std::to_string(outer) + ", 'method','joiner')")));
+    ASSERT_TRUE(Succeeded(
+        admin.Run("call userViewEditDomainUserGuest(" + std::to_string(outer) + ", 'method','" + account + "')")));
 
     EXPECT_TRUE(Succeeded(joiner.Run("call domainMethodInfo(" + std::to_string(outer) + ",'method')")));
-    EXPECT_EQ(DomainsOf(joiner, "method").count("숨은_서비스"), 1u);
+    EXPECT_EQ(DomainsOf(joiner, "method").count(hidden), 1u);
     EXPECT_EQ(DomainsOf(joiner, "method").count("안쪽"), 0u);
 }
 
 TEST(DomainRules, TheCreatorManagesTheNewDomain) {
     TestConnection db(Sample());
     LoginAs(db, "kim");
-    const int id = CreateDomain(db, "data", 0, "김의_도메인");
+    const std::string name = "김의_도메인" + UniqueTag();
+    const int id = CreateDomain(db, "data", 0, name);
     ASSERT_GT(id, 0);
     RunResult members = db.Run("call userViewUserList(" + std::to_string(id) + ",'data','%%','manager')");
     ASSERT_TRUE(Succeeded(members));
     ASSERT_EQ(members.sets[1].rows.size(), 1u);
     EXPECT_EQ(CellText(members, 1, 0, 0), "kim");
-    EXPECT_TRUE(Succeeded(db.Run("call domainViewEditDomain(" + std::to_string(id) + ",'data','김의_도메인', 0,'0','비공개로')")));
+    EXPECT_TRUE(Succeeded(db.Run("call domainViewEditDomain(" + std::to_string(id) + ",'data','" + name + "', 0,'0','비공개로')")));
     RunResult info = db.Run("call domainDataInfo(" + std::to_string(id) + ",'data')");
     EXPECT_EQ(CellText(info, 1, 0, 3), "kim");
     EXPECT_EQ(CellText(info, 1, 0, 4), "0");
@@ -310,32 +316,37 @@ TEST(DomainRules, TheCreatorManagesTheNewDomain) {
 TEST(DomainRules, APasswordChangeKeepsTheSessionWorking) {
     TestConnection db(Sample());
     LoginAs(db, "admin");
-    ASSERT_TRUE(Succeeded(db.Run("call acountlistViewNewAcount('changer','changer','')")));
-    LoginAs(db, "changer");
-    ASSERT_TRUE(Succeeded(db.Run("call acountViewEditAcount('changer','새 비밀번호','바뀐 설명')")));
+    const std::string account = "changer" + UniqueTag();
+    ASSERT_TRUE(Succeeded(db.Run("call acountlistViewNewAcount('" + account + "','" + account + "','')")));
+    LoginAs(db, account);
+    ASSERT_TRUE(Succeeded(db.Run("call acountViewEditAcount('" + account + "','새 비밀번호','바뀐 설명')")));
     RunResult own = db.Run("call acountInfoAccessUser()");
     ASSERT_TRUE(Succeeded(own));
     EXPECT_EQ(CellText(own, 1, 0, 4), "바뀐 설명");
-    EXPECT_FALSE(db.Login("changer", "changer"));
-    EXPECT_TRUE(db.Login("changer", "새 비밀번호"));
+    EXPECT_FALSE(db.Login(account, account));
+    EXPECT_TRUE(db.Login(account, "새 비밀번호"));
 }
 
 TEST(DomainRules, SearchesMatchNameBeginningsInReadableDomains) {
     TestConnection db(Sample());
     LoginAs(db, "admin");
-    const int domain = CreateDomain(db, "data", CreateDomain(db, "data", 0, "찾기_상위"), "검색시험");
-    ASSERT_TRUE(Succeeded(db.Run("call metadataViewNewMetadata(" + std::to_string(domain) + ",'검색항목','struct',0,'','','')")));
-    ASSERT_TRUE(Succeeded(db.Run("call metadataViewNewMetadata(" + std::to_string(domain) + ",'항목_검색','int8_t',0,'','','')")));
+    // Every name this run makes begins with its word, which no other run's names begin with.
+    const std::string word = "검색" + UniqueTag() + "_", top = "찾기_상위" + word;
+    const int domain = CreateDomain(db, "data", CreateDomain(db, "data", 0, top), word + "시험");
+    ASSERT_TRUE(Succeeded(db.Run("call metadataViewNewMetadata(" + std::to_string(domain) + ",'" + word +
+                                 "항목','struct',0,'','','')")));
+    ASSERT_TRUE(Succeeded(db.Run("call metadataViewNewMetadata(" + std::to_string(domain) + ",'항목_" + word +
+                                 "','int8_t',0,'','','')")));
 
-    RunResult hits = db.Run("call select_search_data_name('검색')");
+    RunResult hits = db.Run("call select_search_data_name('" + word + "')");
     ASSERT_TRUE(Succeeded(hits));
     ASSERT_EQ(hits.sets[1].rows.size(), 2u);
     EXPECT_EQ(CellText(hits, 1, 0, 1), "domain");
-    EXPECT_EQ(CellText(hits, 1, 0, 2), "검색시험");
-    EXPECT_EQ(CellText(hits, 1, 0, 3), "찾기_상위\\검색시험\\");
+    EXPECT_EQ(CellText(hits, 1, 0, 2), word + "시험");
+    EXPECT_EQ(CellText(hits, 1, 0, 3), top + "\\" + word + "시험\\");
     EXPECT_EQ(CellText(hits, 1, 1, 1), "struct");
-    EXPECT_EQ(CellText(hits, 1, 1, 2), "검색항목");
-    EXPECT_EQ(CellText(hits, 1, 1, 3), "찾기_상위\\검색시험\\");
+    EXPECT_EQ(CellText(hits, 1, 1, 2), word + "항목");
+    EXPECT_EQ(CellText(hits, 1, 1, 3), top + "\\" + word + "시험\\");
 
     // Wildcards are plain characters, an empty word finds nothing, private domains stay hidden.
     for (const char* word : {"%", "_", ""}) {
@@ -356,19 +367,20 @@ TEST(DomainRules, SearchesMatchNameBeginningsInReadableDomains) {
 
     // In the system tree nodes and components sit in their domain's folders.
     LoginAs(db, "admin");
-    const int system = CreateDomain(db, "system", 0, "찾는 시스템");
-    ASSERT_TRUE(Succeeded(db.Run("call nodeNewNodes(" + std::to_string(system) + ",'찾는 노드','computer','', 0)")));
-    ASSERT_TRUE(Succeeded(db.Run("call componentsNewcomponent(" + std::to_string(system) + ",'찾는 부품','')")));
-    RunResult hits2 = db.Run("call select_search_system_name('찾는')");
+    const std::string finding = "찾는" + UniqueTag() + " ";
+    const int system = CreateDomain(db, "system", 0, finding + "시스템");
+    ASSERT_TRUE(Succeeded(db.Run("call nodeNewNodes(" + std::to_string(system) + ",'" + finding + "노드','computer','', 0)")));
+    ASSERT_TRUE(Succeeded(db.Run("call componentsNewcomponent(" + std::to_string(system) + ",'" + finding + "부품','')")));
+    RunResult hits2 = db.Run("call select_search_system_name('" + finding + "')");
     ASSERT_TRUE(Succeeded(hits2));
     ASSERT_EQ(hits2.sets[1].rows.size(), 3u);
     EXPECT_EQ(CellText(hits2, 1, 0, 1), "domain");
-    EXPECT_EQ(CellText(hits2, 1, 0, 3), "찾는 시스템\\");
+    EXPECT_EQ(CellText(hits2, 1, 0, 3), finding + "시스템\\");
     EXPECT_EQ(CellText(hits2, 1, 1, 1), "computer");
-    EXPECT_EQ(CellText(hits2, 1, 1, 2), "찾는 노드");
-    EXPECT_EQ(CellText(hits2, 1, 1, 3), "찾는 시스템\\Nodes\\");
+    EXPECT_EQ(CellText(hits2, 1, 1, 2), finding + "노드");
+    EXPECT_EQ(CellText(hits2, 1, 1, 3), finding + "시스템\\Nodes\\");
     EXPECT_EQ(CellText(hits2, 1, 2, 1), "component");
-    EXPECT_EQ(CellText(hits2, 1, 2, 3), "찾는 시스템\\Components\\");
+    EXPECT_EQ(CellText(hits2, 1, 2, 3), finding + "시스템\\Components\\");
 }
 
 TEST(DomainRules, StandardPortCheckListsTheProtocolsOfThatPortOnly) {

@@ -35,6 +35,21 @@ inline ::testing::AssertionResult Refused(const RunResult& run, const std::strin
     return ::testing::AssertionSuccess();
 }
 
+// Everything an answer carries: success, the error and its number, every set with its keys and rows.
+inline std::string Answer(const RunResult& run) {
+    std::string text = run.ok ? "ok" : "error " + std::to_string(run.errorNumber) + ": " + run.error;
+    for (const auto& set : run.sets) {
+        text += "\n[";
+        for (const auto& key : set.keys) text += key + " ";
+        text += "]";
+        for (const auto& row : set.rows) {
+            text += "\n ";
+            for (const auto& cell : row) text += cell.value_or("NULL") + " | ";
+        }
+    }
+    return text;
+}
+
 // Logs in; the sample's accounts and those the tests make have their own name as password.
 inline void LoginAs(TestConnection& db, const std::string& user) {
     ASSERT_TRUE(db.connected()) << db.connectError();

@@ -9,8 +9,8 @@ namespace {
 
 const char* const kNoRight = "도메인을 변경할 권한이 없습니다. 도메인의 관리자나 멤버만 변경할 수 있습니다.";
 
-// A database of its own: the ids it takes move the id counter of the domains.
-ConnectionValues Design() { return TestDatabase::Prepare("domains_import_rules", true); }
+// A database of its own, for each run: the ids it takes move the id counter of the domains for good.
+ConnectionValues Design() { return TestDatabase::Prepare("domains_import_rules_" + ProcessTag(), true); }
 
 // `user` may create no top-level domain, is a guest of Pos (2) and of Control (8), a member of Nav (1).
 TEST(ImportRules, AnAccountImportsOnlyWhatItMayCreate) {

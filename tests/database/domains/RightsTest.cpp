@@ -108,7 +108,8 @@ private:
 // An operation on one domain of its kind; its result is the procedure's answer.
 struct Target {
     int domain;
-    std::string label;  // unique per case, for names the operation creates
+    std::string label;  // unique per case and run, for names the operation creates
+    int number;         // unique per run, for the numbers a domain holds once (a method code, a port)
 };
 struct Operation {
     const char* kind;  // the kind of domain it works on
@@ -151,18 +152,19 @@ const std::map<std::string, Operation>& Operations() {
         {"list its methods", {"method", [](TestConnection& db, const Target& t) {
              return Call(db, "call methodViewMethodList(" + Id(t) + ",'method','ALL','%','%')"); }}},
         {"add a method", {"method", [](TestConnection& db, const Target& t) {
-             return Call(db, "call methodViewNewMethod(" + Id(t) + ",'SIGNAL','1','Signal',0,'',0,'','')"); }}},
+             return Call(db, "call methodViewNewMethod(" + Id(t) + ",'SIGNAL','" + std::to_string(t.number) + "','Signal_" +
+                                 t.label + "',0,'',0,'','')"); }}},
         {"add an interface", {"method", [](TestConnection& db, const Target& t) {
-             return Call(db, "call interfaceViewNewInterface('" + Id(t) + "','method','IRights','')"); }}},
+             return Call(db, "call interfaceViewNewInterface('" + Id(t) + "','method','IRights_" + t.label + "','')"); }}},
         // Systems
         {"list its nodes", {"system", [](TestConnection& db, const Target& t) {
              return Call(db, "call nodeViewList(" + Id(t) + ")"); }}},
         {"add a node", {"system", [](TestConnection& db, const Target& t) {
-             return Call(db, "call nodeNewNodes(" + Id(t) + ",'노드','computer','', 0)"); }}},
+             return Call(db, "call nodeNewNodes(" + Id(t) + ",'노드_" + t.label + "','computer','', 0)"); }}},
         {"add a component", {"system", [](TestConnection& db, const Target& t) {
-             return Call(db, "call componentsNewcomponent(" + Id(t) + ",'부품','')"); }}},
+             return Call(db, "call componentsNewcomponent(" + Id(t) + ",'부품_" + t.label + "','')"); }}},
         {"add a domain port", {"system", [](TestConnection& db, const Target& t) {
-             return Call(db, "call domainPortViewNewPort(" + Id(t) + ", 7, 1, '')"); }}},
+             return Call(db, "call domainPortViewNewPort(" + Id(t) + ", " + std::to_string(t.number) + ", 1, '')"); }}},
     };
     return operations;
 }
@@ -224,10 +226,10 @@ const AccountRule kAccountRules[] = {
 
 const std::map<std::string, std::function<RunResult(TestConnection&, const std::string&)>>& AccountOperations() {
     static const std::map<std::string, std::function<RunResult(TestConnection&, const std::string&)>> operations = {
-        {"create a top-level domain", [](TestConnection& db, const std::string& account) {
-             return Call(db, "call domainViewNewDomain('method', 0,'권한_최상위_" + account + "', 0, '1','')"); }},
-        {"create an account", [](TestConnection& db, const std::string& account) {
-             return Call(db, "call acountlistViewNewAcount('new_" + account + "','x','')"); }},
+        {"create a top-level domain", [](TestConnection& db, const std::string& label) {
+             return Call(db, "call domainViewNewDomain('method', 0,'권한_최상위_" + label + "', 0, '1','')"); }},
+        {"create an account", [](TestConnection& db, const std::string& label) {
+             return Call(db, "call acountlistViewNewAcount('new_" + label + "','x','')"); }},
         {"switch an account's right", [](TestConnection& db, const std::string&) {
              return Call(db, "call acountlistViewToggleNewDomain('r_target')"); }},
         {"list the accounts", [](TestConnection& db, const std::string&) { return Call(db, "call acountlistViewAcountList('%%')"); }},
@@ -261,12 +263,14 @@ TEST_P(Rights, AreDecidedByRightGradeAndVisibility) {
     TestConnection db(design.values());
     LoginAs(db, c.account);
     RunResult run;
+    const std::string tag = UniqueTag();
     if (c.grade == "-") {
-        run = AccountOperations().at(c.operation)(db, c.account);
+        run = AccountOperations().at(c.operation)(db, c.account + "_" + tag);
     } else {
         const Operation& operation = Operations().at(c.operation);
         const Target target{design.domain(operation.kind, c.visibility, c.grade),
-                            c.account + "_" + c.visibility + "_" + c.grade};
+                            c.account + "_" + c.visibility + "_" + c.grade + "_" + tag,
+                            ProcessNumber() % 65535 + 1};
         run = operation.run(db, target);
     }
     if (c.allowed) {

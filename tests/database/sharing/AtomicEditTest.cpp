@@ -2,6 +2,7 @@
 // is between the check and the write, it holds the row, so a colleague's change of that row cannot land in
 // between and then be overwritten without a word. Inside a caller's transaction an edit is part of it.
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -37,15 +38,17 @@ class AtomicEditTest : public EditKindsTest {
 protected:
     AtomicEditTest() : EditKindsTest("sharing_atomic_edits", "ae") {}
 
-    // Whether the session with that connection id waits for a row lock, asked until it does or a while passed.
-    bool WaitsForLock(const std::string& connection) {
-        for (int poll = 0; poll < 400; ++poll) {
+    // Whether the session with that connection id waits for a row lock: asked until it does, or until its call
+    // has answered without (the server ends any lock wait after its lock wait timeout, 50 s).
+    bool WaitsForLock(const std::string& connection, const std::atomic<bool>& answered) {
+        for (;;) {
+            const bool over = answered;
             if (Row("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
                     "AND trx_mysql_thread_id = " + connection) == "1")
                 return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (over) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return false;
     }
 
     void Play(const HeldEdit& held) {
@@ -58,8 +61,12 @@ protected:
         Done(holder, held.hold);
 
         RunResult edit;
-        std::thread user([&] { edit = user_.Run(Expand(held.edit)); });
-        const bool paused = WaitsForLock(connection);
+        std::atomic<bool> answered{false};
+        std::thread user([&] {
+            edit = user_.Run(Expand(held.edit));
+            answered = true;
+        });
+        const bool paused = WaitsForLock(connection, answered);
         RunResult colleagues;
         if (paused) {
             TestConnection colleague(server_);
@@ -69,7 +76,7 @@ protected:
         }
         EXPECT_TRUE(holder.Run("ROLLBACK").ok);
         user.join();
-        ASSERT_TRUE(paused) << "the edit did not wait for the holder's open change";
+        ASSERT_TRUE(paused) << "the edit did not wait for the holder's open change; it answered " << Answer(edit);
 
         EXPECT_TRUE(Succeeded(edit)) << edit.error;
         // The edit held the row from its check on: the colleague's change waited for it and was refused, instead

@@ -77,21 +77,6 @@ ConnectionValues Design(const std::string& name) {
     return prepared;
 }
 
-// Everything an answer carries: success, the error and its number, every set with its keys and rows.
-std::string Answer(const RunResult& run) {
-    std::string text = run.ok ? "ok" : "error " + std::to_string(run.errorNumber) + ": " + run.error;
-    for (const auto& set : run.sets) {
-        text += "\n[";
-        for (const auto& key : set.keys) text += key + " ";
-        text += "]";
-        for (const auto& row : set.rows) {
-            text += "\n ";
-            for (const auto& cell : row) text += cell.value_or("NULL") + " | ";
-        }
-    }
-    return text;
-}
-
 // The first test compares whole tables; the second, which changes them, has a database of its own.
 class HiddenReferences : public ::testing::Test {
 protected:

@@ -143,7 +143,13 @@ TEST_F(DocumentWindowsTest, TheExportAsksForTheFileAndAppendsTheExtension) {
                                                    std::strerror(ENOENT)});
 }
 
-TEST_F(DocumentWindowsTest, TheImportAsksForTheFileAndTheModeAndTellsHowItWent) {
+// The document brings a domain under a fixed id: each run imports it into a database of its own.
+class ImportWindowTest : public DocumentWindowsTest {
+protected:
+    ImportWindowTest() : DocumentWindowsTest("documents_windows_import_" + tamo::testing::ProcessTag()) {}
+};
+
+TEST_F(ImportWindowTest, TheImportAsksForTheFileAndTheModeAndTellsHowItWent) {
     class_msxmlcontroller controller;
     driver.AnswerFileDialog("");
     EXPECT_EQ(controller.import_xml_document(), -1);

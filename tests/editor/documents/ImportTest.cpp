@@ -103,7 +103,7 @@ TEST_F(RoundTripTest, ExportImportExportGivesTheSameDocumentInEitherMode) {
 // item a method names and no other, and the import finds it again with its fields.
 class StandingNamesTest : public DocumentsDatabaseTest {
 protected:
-    StandingNamesTest() : DocumentsDatabaseTest("documents_names") {}
+    StandingNamesTest() : DocumentsDatabaseTest("documents_names_" + tamo::testing::ProcessTag()) {}
 };
 
 TEST_F(StandingNamesTest, ItemsWithPercentAndBackslashGoOutAndComeBackExactly) {
@@ -134,10 +134,11 @@ TEST_F(StandingNamesTest, ItemsWithPercentAndBackslashGoOutAndComeBackExactly) {
 
 // ---- Merge mode ------------------------------------------------------------------------------------------------
 
-// The import tests of this file and of the windows share a database: each uses domain ids of its own.
+// The documents of the import tests bring their rows under fixed ids and names: each run imports them into a
+// database of its own, and each test uses domain ids of its own.
 class MergeImportTest : public DocumentsDatabaseTest {
 protected:
-    MergeImportTest() : DocumentsDatabaseTest("documents_import") {}
+    MergeImportTest() : DocumentsDatabaseTest("documents_import_" + tamo::testing::ProcessTag()) {}
 };
 
 TEST_F(MergeImportTest, WritesEveryRowUnderItsOwnIds) {
@@ -258,13 +259,13 @@ TEST_F(MergeImportTest, ARowWhoseNumberItsFieldCannotHoldIsRefusedByRowAndField)
 
 class ReplaceImportTest : public DocumentsDatabaseTest {
 protected:
-    ReplaceImportTest() : DocumentsDatabaseTest("documents_import") {}
+    ReplaceImportTest() : DocumentsDatabaseTest("documents_import_" + tamo::testing::ProcessTag()) {}
 };
 
 // Compares whole states of its database: no other test changes it.
 class ReplaceRollbackTest : public DocumentsDatabaseTest {
 protected:
-    ReplaceRollbackTest() : DocumentsDatabaseTest("documents_rollback") {}
+    ReplaceRollbackTest() : DocumentsDatabaseTest("documents_rollback_" + tamo::testing::ProcessTag()) {}
 };
 
 TEST_F(ReplaceRollbackTest, AStopAnywhereLeavesTheDatabaseExactlyAsItWas) {
@@ -319,7 +320,7 @@ TEST_F(ReplaceRollbackTest, AStopAnywhereLeavesTheDatabaseExactlyAsItWas) {
 // leaves the id counter room for the domains created later. Its own database: the test creates a domain.
 class DomainIdImportTest : public DocumentsDatabaseTest {
 protected:
-    DomainIdImportTest() : DocumentsDatabaseTest("documents_domain_ids") {}
+    DomainIdImportTest() : DocumentsDatabaseTest("documents_domain_ids_" + tamo::testing::ProcessTag()) {}
 };
 
 TEST_F(DomainIdImportTest, AnIdTheCounterCouldNotServeStopsTheImportAndCreationGoesOn) {

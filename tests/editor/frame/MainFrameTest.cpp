@@ -212,8 +212,9 @@ TEST_F(MainFrameTest, TheWayToEachClassOfTheChangedInterfaceIsExpanded) {
 }
 
 TEST_F(MainFrameTest, JoiningAPrivateDomainPathStopsAtTheFirstRefusalWithTheServersText) {
-    NewAccount("frame_joiner", "pw");
-    CMainFrame* frame = StartEditor("frame_joiner", "pw");
+    const std::string account = "frame_joiner" + tamo::testing::UniqueTag();
+    NewAccount(account, "pw");
+    CMainFrame* frame = StartEditor(account, "pw");
     ASSERT_NE(frame, nullptr);
     auto joinPath = [this](const char* path, int kindButton) {
         driver.OnDialog(392, [path, kindButton](CDialog& dialog) {
@@ -222,10 +223,10 @@ TEST_F(MainFrameTest, JoiningAPrivateDomainPathStopsAtTheFirstRefusalWithTheServ
             TestDriver::Click(dialog, IDOK);
         });
     };
-    auto applications = [this] {
+    auto applications = [this, &account] {
         return TestDatabase::AdminQuery(m_server.database,
                                         "SELECT GROUP_CONCAT(domain_id ORDER BY domain_id) FROM domain_member "
-                                        "WHERE user_id = 'frame_joiner'");
+                                        "WHERE user_id = '" + account + "'");
     };
 
     joinPath("Nav\\Pos\\센서", 0);
@@ -241,13 +242,14 @@ TEST_F(MainFrameTest, JoiningAPrivateDomainPathStopsAtTheFirstRefusalWithTheServ
 }
 
 TEST_F(MainFrameTest, ThePasswordChangeKeepsTheNewPasswordForTheExporters) {
-    NewAccount("frame_password", "old");
-    CMainFrame* frame = StartEditor("frame_password", "old");
+    const std::string account = "frame_password" + tamo::testing::UniqueTag();
+    NewAccount(account, "old");
+    CMainFrame* frame = StartEditor(account, "old");
     ASSERT_NE(frame, nullptr);
-    driver.OnDialog(1010, [](CDialog& dialog) {
+    driver.OnDialog(1010, [&account](CDialog& dialog) {
         CString description;
         dialog.GetDlgItemText(1010, description);
-        EXPECT_EQ(description, "frame_password");
+        EXPECT_EQ(description, account.c_str());
         TestDriver::Type(dialog, 1107, "old");
         TestDriver::Type(dialog, 1108, "new");
         TestDriver::Type(dialog, 1109, "new");
@@ -258,10 +260,10 @@ TEST_F(MainFrameTest, ThePasswordChangeKeepsTheNewPasswordForTheExporters) {
     EXPECT_TRUE(driver.MessageBoxes().empty());
     EXPECT_STREQ(frame_test::EditorApp().m_LoginDlg.UserPassword(), "new");
     EXPECT_EQ(TestDatabase::AdminQuery(m_server.database,
-                                       "SELECT description FROM account WHERE user_id = 'frame_password'"),
+                                       "SELECT description FROM account WHERE user_id = '" + account + "'"),
               "바뀐 설명\n");
     tamo::testing::TestConnection check(m_server);
-    EXPECT_TRUE(check.Login("frame_password", "new"));
+    EXPECT_TRUE(check.Login(account, "new"));
 
     // A wrong old password: the server's refusal is shown and the login values stay.
     driver.OnDialog(1010, [](CDialog& dialog) {
@@ -294,29 +296,30 @@ TEST_F(MainFrameTest, ThePasswordChangeWithoutAnAccountRowStartsEmpty) {
 }
 
 TEST_F(MainFrameTest, ANewAccountOfTheServerAccountDialogLogsInAtOnce) {
+    const std::string account = "frame_fresh" + tamo::testing::UniqueTag();
     CMainFrame* frame = StartEditor();
     ASSERT_NE(frame, nullptr);
-    driver.OnDialog(364, [this](CDialog& accounts) {
-        driver.OnDialog(365, [](CDialog& dialog) {
-            TestDriver::Type(dialog, 1099, "frame_fresh");
+    driver.OnDialog(364, [this, &account](CDialog& accounts) {
+        driver.OnDialog(365, [&account](CDialog& dialog) {
+            TestDriver::Type(dialog, 1099, account.c_str());
             TestDriver::Type(dialog, 1107, "fresh");
             TestDriver::Type(dialog, 1108, "fresh");
             TestDriver::Type(dialog, 1010, "새 사용자");
             TestDriver::Click(dialog, IDOK);
         });
         driver.AnswerMessageBox(IDOK);  // "새 계정으로 로그인 하시겠습니까?"
-        AnswerLogin("frame_fresh", "fresh");
+        AnswerLogin(account, "fresh");
         TestDriver::Click(accounts, 1103);
         TestDriver::PressEscape(accounts);
     });
     frame->SendMessage(WM_COMMAND, 32882, 0);
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"새 계정을 생성하였습니다.\n새 계정으로 로그인 하시겠습니까?"});
     EXPECT_EQ(driver.MessageBoxes()[0].caption, "타모");
-    EXPECT_EQ(CMysqlQuery::GetInstance()->GetLoginUser(), "frame_fresh");
+    EXPECT_EQ(CMysqlQuery::GetInstance()->GetLoginUser(), account.c_str());
     std::vector<account_row> rows;
     ASSERT_EQ(CMysqlQuery::GetInstance()->SelectAccountRows("call acountViewUserinfo()", rows), 0);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].user_id, "frame_fresh");
+    EXPECT_EQ(rows[0].user_id, account.c_str());
 }
 
 TEST_F(MainFrameTest, SavingAllDomainHeadersWritesBelowTheChosenFolder) {

@@ -100,33 +100,35 @@ TEST_F(DomainAccountDialogsTest, JoiningAndLeavingReloadTheList) {
 
 TEST_F(DomainAccountDialogsTest, GradeCommandsAskFirstAndShowTheirOwnRefusals) {
     // An applicant of Nav (1) whom the manager admin makes a member.
-    NewAccount("grade_target", "pw");
+    const std::string tag = tamo::testing::UniqueTag(), applicant = "grade_target" + tag;
+    const std::string outsider = "grade_outsider" + tag;
+    NewAccount(applicant, "pw");
     {
-        tamo::testing::TestConnection target(m_server);
-        ASSERT_TRUE(target.Login("grade_target", "pw"));
-        ASSERT_TRUE(target.Run("call userViewJoinDomain(1,'data')").ok);
+        tamo::testing::TestConnection session(m_server);
+        ASSERT_TRUE(session.Login(applicant, "pw"));
+        ASSERT_TRUE(session.Run("call userViewJoinDomain(1,'data')").ok);
     }
     driver.AnswerMessageBox(IDOK);  // nothing selected
     driver.AnswerMessageBox(IDOK);  // the question
     driver.AnswerMessageBox(IDOK);  // "멤버 권한으로 변경하였습니다."
     RunUsers(1, "data", [&](CDialog& dialog, CListCtrl& list) {
         TestDriver::Click(dialog, IDC_PURGE_BUTTON);
-        TestDriver::ClickListRow(list, RowOf(list, "grade_target"));
+        TestDriver::ClickListRow(list, RowOf(list, applicant));
         TestDriver::Click(dialog, IDC_MEMBER_BUTTON);
-        EXPECT_EQ(list.GetItemText(RowOf(list, "grade_target"), 1), "member");
+        EXPECT_EQ(list.GetItemText(RowOf(list, applicant), 1), "member");
     });
-    EXPECT_EQ(GradeOf("grade_target", 1), "member");
+    EXPECT_EQ(GradeOf(applicant, 1), "member");
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"선택된 계정이 없습니다.",
                                                     "선택한 계정에 멤버권한을 부여 하시겠습니까?",
                                                     "멤버 권한으로 변경하였습니다."}));
 
     // Someone without the right: the server refuses, each command shows its own text.
-    NewAccount("grade_outsider", "pw");
-    LogIn("grade_outsider", "pw");
+    NewAccount(outsider, "pw");
+    LogIn(outsider, "pw");
     driver.SetDefaultMessageBoxAnswer(IDOK);
     RunUsers(1, "data", [&](CDialog& dialog, CListCtrl& list) {
         for (int button : {IDC_MANAGER_BUTTON, IDC_GUEST_BUTTON, IDC_PURGE_BUTTON}) {
-            TestDriver::ClickListRow(list, RowOf(list, "grade_target"));
+            TestDriver::ClickListRow(list, RowOf(list, applicant));
             TestDriver::Click(dialog, button);
         }
     });
@@ -138,7 +140,7 @@ TEST_F(DomainAccountDialogsTest, GradeCommandsAskFirstAndShowTheirOwnRefusals) {
                                         "선택한 계정을 추방 하시겠습니까?", "추방 권한이 없습니다"}));
     EXPECT_FALSE(driver.MessageBoxes()[4].owner);  // the manager right's refusal is the application's box
     EXPECT_TRUE(driver.MessageBoxes()[6].owner);
-    EXPECT_EQ(GradeOf("grade_target", 1), "member");
+    EXPECT_EQ(GradeOf(applicant, 1), "member");
 }
 
 TEST_F(DomainAccountDialogsTest, TheJoinDialogGivesThePathAsTypedAndTheTickedKind) {

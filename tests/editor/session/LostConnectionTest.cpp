@@ -91,11 +91,13 @@ TEST_F(LostConnectionTest, AConnectionEndedBetweenCallsIsOpenedAgainBeforeTheNex
          [&](const std::string& id) {
              tamo::testing::TestConnection other(server);
              ASSERT_TRUE(other.Run("KILL " + id).ok);
-             // The server closes the killed connection as soon as its thread notices.
-             for (int wait = 0; wait < 100 && Admin("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " +
-                                                    id) != "0";
-                  ++wait)
+             // The server closes the killed connection as soon as its thread notices: wait until it has gone.
+             const auto killed = std::chrono::steady_clock::now();
+             std::string left;
+             while ((left = Admin("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + id)) != "0") {
+                 ASSERT_LT(SecondsSince(killed), 60.0) << "the killed connection is still listed: " << left;
                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+             }
          }},
     };
     for (const auto& end : ends) {
@@ -123,7 +125,7 @@ TEST_F(LostConnectionTest, AServerThatStopsAnsweringEndsTheCallAfterTheBoundAndT
     EXPECT_EQ(Account(), "");
     const double waited = SecondsSince(started);
     EXPECT_GE(waited, kBound - 0.1);
-    EXPECT_LT(waited, kBound + 2.0);
+    EXPECT_LT(waited, kBound + 10.0);  // the bound, not the usual 60 s, however busy the machine
     EXPECT_EQ(db->GetLastErrorText(), "서버가 2초 동안 응답하지 않아 호출을 멈췄습니다. 다음 호출 때 다시 연결합니다.");
     EXPECT_TRUE(db->LostConnection());
 
@@ -131,7 +133,7 @@ TEST_F(LostConnectionTest, AServerThatStopsAnsweringEndsTheCallAfterTheBoundAndT
     // at once fail with the same text without waiting again.
     const auto reopening = std::chrono::steady_clock::now();
     EXPECT_EQ(Account(), "");
-    EXPECT_LT(SecondsSince(reopening), tamo::database::CONNECT_TIMEOUT_SECONDS + 2.0);
+    EXPECT_LT(SecondsSince(reopening), tamo::database::CONNECT_TIMEOUT_SECONDS + 10.0);
     const std::string failedReopen = db->GetLastErrorText();
     EXPECT_EQ(failedReopen.rfind("서버와의 연결이 끊어져 다시 연결하지 못했습니다: ", 0), 0u) << failedReopen;
     const auto again = std::chrono::steady_clock::now();

@@ -83,9 +83,10 @@ TEST_F(ServerAccountDialogsTest, AccountsAreListedInReverseServerOrderAndSearche
 }
 
 TEST_F(ServerAccountDialogsTest, RowCommandsAskFirstAndShowTheirRefusals) {
-    NewAccount("rights_target", "pw", "권한 대상");
+    const std::string target = "rights_target" + tamo::testing::UniqueTag();
+    NewAccount(target, "pw", "권한 대상");
     const std::string rights = "SELECT CONCAT(may_create_account, may_create_domain) FROM account "
-                               "WHERE user_id = 'rights_target'";
+                               "WHERE user_id = '" + target + "'";
     ASSERT_EQ(AdminValue(rights), "00");
 
     driver.AnswerMessageBox(IDOK);      // nothing selected
@@ -99,12 +100,12 @@ TEST_F(ServerAccountDialogsTest, RowCommandsAskFirstAndShowTheirRefusals) {
     RunAccountList([&](CDialog& dialog, CListCtrl& list) {
         TestDriver::Click(dialog, IDC_DELETE_BUTTON);
 
-        TestDriver::ClickListRow(list, RowOf(list, "rights_target"));
+        TestDriver::ClickListRow(list, RowOf(list, target));
         TestDriver::Click(dialog, IDC_NEW_ACCOUNT_RIGHT_BUTTON);
         EXPECT_EQ(AdminValue(rights), "00");
         TestDriver::Click(dialog, IDC_NEW_ACCOUNT_RIGHT_BUTTON);
         EXPECT_EQ(AdminValue(rights), "10");
-        EXPECT_EQ(list.GetItemText(RowOf(list, "rights_target"), 2), "1");
+        EXPECT_EQ(list.GetItemText(RowOf(list, target), 2), "1");
 
         TestDriver::ClickListRow(list, RowOf(list, "admin"));
         TestDriver::Click(dialog, IDC_NEW_DOMAIN_RIGHT_BUTTON);
@@ -129,27 +130,28 @@ TEST_F(ServerAccountDialogsTest, RowCommandsAskFirstAndShowTheirRefusals) {
 }
 
 TEST_F(ServerAccountDialogsTest, ANewAccountIsCheckedCreatedAndOffersTheLogin) {
+    const std::string tag = tamo::testing::UniqueTag(), first = "fresh_one" + tag, second = "fresh_two" + tag;
     // The first try: two passwords that differ; then an empty id; then a good one.
-    driver.OnDialog(365, [](CDialog& dialog) {
-        TestDriver::Type(dialog, 1099, "fresh_one");
+    driver.OnDialog(365, [&](CDialog& dialog) {
+        TestDriver::Type(dialog, 1099, first.c_str());
         TestDriver::Type(dialog, 1107, "a");
         TestDriver::Type(dialog, 1108, "b");
         TestDriver::Type(dialog, 1010, "설명");
         TestDriver::Click(dialog, IDOK);
         EXPECT_EQ(TextOf(dialog, 1107), "");
         EXPECT_EQ(TextOf(dialog, 1108), "");
-        EXPECT_EQ(TextOf(dialog, 1099), "fresh_one");
+        EXPECT_EQ(TextOf(dialog, 1099), first.c_str());
         EXPECT_EQ(TextOf(dialog, 1010), "설명");
         TestDriver::Type(dialog, 1099, "");
         TestDriver::Type(dialog, 1107, "pw");
         TestDriver::Type(dialog, 1108, "pw");
         TestDriver::Click(dialog, IDOK);
-        TestDriver::Type(dialog, 1099, "fresh_one");
+        TestDriver::Type(dialog, 1099, first.c_str());
         TestDriver::Click(dialog, IDOK);
     });
     // The same id again: the server refuses, the dialog says why in its own words.
-    driver.OnDialog(365, [](CDialog& dialog) {
-        TestDriver::Type(dialog, 1099, "fresh_one");
+    driver.OnDialog(365, [&](CDialog& dialog) {
+        TestDriver::Type(dialog, 1099, first.c_str());
         TestDriver::Click(dialog, IDOK);
     });
     driver.AnswerMessageBox(IDOK);
@@ -158,19 +160,19 @@ TEST_F(ServerAccountDialogsTest, ANewAccountIsCheckedCreatedAndOffersTheLogin) {
     driver.AnswerMessageBox(IDOK);
     RunAccountList([&](CDialog& dialog, CListCtrl& list) {
         TestDriver::Click(dialog, IDC_NEW_ACCOUNT_BUTTON);
-        EXPECT_NE(RowOf(list, "fresh_one"), -1);
+        EXPECT_NE(RowOf(list, first), -1);
         TestDriver::Click(dialog, IDC_NEW_ACCOUNT_BUTTON);
     });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"비밀번호를 다시 입력해 주세요.", "계정ID를 입력해 주세요.",
                                                     "새 계정을 생성하였습니다.\n새 계정으로 로그인 하시겠습니까?",
                                                     "새 계정을 생성하지 못했습니다. 관리자 계정인지 확인하세요"}));
     EXPECT_EQ(driver.MessageBoxes()[2].caption, "타모");
-    EXPECT_EQ(AdminValue("SELECT description FROM account WHERE user_id = 'fresh_one'"), "설명");
+    EXPECT_EQ(AdminValue("SELECT description FROM account WHERE user_id = '" + first + "'"), "설명");
     EXPECT_EQ(LoginLoops(), 0);
 
     // Accepting the offer closes the session and runs the application's login loop.
-    driver.OnDialog(365, [](CDialog& dialog) {
-        TestDriver::Type(dialog, 1099, "fresh_two");
+    driver.OnDialog(365, [&](CDialog& dialog) {
+        TestDriver::Type(dialog, 1099, second.c_str());
         TestDriver::Type(dialog, 1107, "pw");
         TestDriver::Type(dialog, 1108, "pw");
         TestDriver::Click(dialog, IDOK);

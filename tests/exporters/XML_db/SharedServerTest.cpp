@@ -89,7 +89,8 @@ TEST(SharedServer, AServerThatStopsAnsweringOrEndsTheConnectionEndsTheRunSayingS
         } catch (const ExportError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(end.error, 0), 0u) << end.what << ": " << error.what();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(bound + 2)) << end.what;
+        // The bound, not the usual 60 s, however busy the machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(bound + 10)) << end.what;
     }
 }
 
