@@ -160,9 +160,10 @@ account_exists() { # name
 set_up_account() { # password-or-empty
   local password=$1 hash
   if [ -z "$password" ] && account_exists "$DB_ACCOUNT"; then
-    account_password_note=""
     hash=$(db_query "" "SELECT JSON_VALUE(Priv, '\$.authentication_string') FROM mysql.global_priv
                           WHERE User = '$DB_ACCOUNT' AND Host = '%'")
+    account_password_note=""
+    [ "$hash" != "$(password_hash tamo)" ] || account_password_note="the database account $DB_ACCOUNT has the password tamo"
   else
     [ -n "$password" ] || { password=tamo; account_password_note="the database account $DB_ACCOUNT has the password tamo"; }
     hash=$(password_hash "$password")
@@ -210,7 +211,9 @@ cmd_create() {
   unfinished_database=""
   local account_note=${account_password_note:-}
   if [ -z "$admin_password" ]; then
-    say "$name: the first administrator is admin with the password admin${account_note:+, and $account_note}; change them before colleagues can reach the server (database/README.md, \"Passwords\")"
+    local them=it
+    [ -z "$account_note" ] || them=them
+    say "$name: the first administrator is admin with the password admin${account_note:+, and $account_note}; change $them before colleagues can reach the server (database/README.md, \"Passwords\")"
   elif [ -n "$account_note" ]; then
     say "$name: $account_note; change it before colleagues can reach the server (database/README.md, \"Passwords\")"
   fi
