@@ -46,17 +46,23 @@ const std::string& RunTag() {
     return tag;
 }
 
-std::vector<int> NodePorts() {
-    std::ifstream file(ClusterDir() + "/ports");
-    std::vector<int> ports;
+// Each node's address and client port, as the fixture wrote them (none without a Galera provider).
+struct NodeAddress {
+    std::string address;
     int port = 0;
-    while (file >> port) ports.push_back(port);
-    return ports;
+};
+std::vector<NodeAddress> Nodes() {
+    std::ifstream file(ClusterDir() + "/nodes");
+    std::vector<NodeAddress> nodes;
+    NodeAddress node;
+    while (file >> node.address >> node.port) nodes.push_back(node);
+    return nodes;
 }
 
 ConnectionValues Node(int index) {
     ConnectionValues values;
-    values.port = NodePorts().at(static_cast<size_t>(index));
+    values.host = Nodes().at(static_cast<size_t>(index)).address;
+    values.port = Nodes().at(static_cast<size_t>(index)).port;
     values.user = "tamo";
     values.password = "tamo";
     values.database = kDatabase;
@@ -146,7 +152,7 @@ std::string Id(const std::string& sql) { return AdminOn(0, sql); }
 class ClusterRaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (NodePorts().size() != 3) GTEST_SKIP() << "no test cluster (no Galera provider installed)";
+        if (Nodes().size() != 3) GTEST_SKIP() << "no test cluster (no Galera provider installed)";
         SetSessionMessageBoxHandler([](const char* text, unsigned) {
             ADD_FAILURE() << "message box: " << text;
             return 1;
