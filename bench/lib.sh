@@ -58,7 +58,7 @@ bench_server() {
   [ -d "$bench_dir/data/mysql" ] || "$bench_tool" init "$bench_dir" >/dev/null
   "$bench_tool" port "$bench_dir" >/dev/null 2>&1 || bench_started_server=1
   trap 'bench_at_exit' EXIT
-  bench_port=$("$bench_tool" start "$bench_dir")
+  bench_port=$("$bench_tool" start "$bench_dir" --fast)
 }
 
 bench_cleanups=()
@@ -82,7 +82,7 @@ bench_design() { # size
   if [ "$(cat "$bench_dir/$database.stamp" 2>/dev/null)" != "$stamp" ]; then
     echo "making the benchmark design $database; this takes a while (the 10x design some minutes)..." >&2
     rm -f "$bench_dir/$database.stamp"
-    "$bench_tool" create "$bench_dir" "$database" --sample >/dev/null
+    "$bench_tool" create "$bench_dir" "$database" --sample --replace >/dev/null
     if [ "$size" != sample ]; then
       "$bench_root/database/sample/scale" "$bench_dir" "$database" --size "$size" >&2
     fi

@@ -161,17 +161,24 @@ BEGIN
   CALL take_text(b_domain_ids, p_domain_ids);
   BEGIN
     DECLARE v_user VARCHAR(64);
+    DECLARE v_firsts LONGTEXT;
     CALL require_login_as(v_user);
     IF JSON_VALID(p_domain_ids) = 0 OR JSON_TYPE(p_domain_ids) <> 'ARRAY' THEN
       CALL refuse('도메인 목록이 올바르지 않습니다.');
     END IF;
     -- The readable domains of the level, as the system tree's level takes them (240-system-tree-levels.sql).
     CALL sys_take_tree_level(v_user, p_domain_ids);
+    -- Read with SELECT ... INTO, which waits for no other session's open transaction (sys_keep_level_lists).
+    SELECT JSON_ARRAYAGG(JSON_ARRAY(l.id, first_interface_of(l.id), first_member_of(first_interface_of(l.id)),
+                                    first_method_of(l.id))) INTO v_firsts
+      FROM sys_tree_level l;
     CREATE OR REPLACE TEMPORARY TABLE method_tree_first (domain_id INT NOT NULL PRIMARY KEY, interface_id INT NULL,
                                                          member_seq INT NULL, method_id INT NULL) ENGINE = MEMORY;
     INSERT INTO method_tree_first (domain_id, interface_id, member_seq, method_id)
-    SELECT l.id, first_interface_of(l.id), first_member_of(first_interface_of(l.id)), first_method_of(l.id)
-      FROM sys_tree_level l;
+    SELECT j.domain_id, j.interface_id, j.member_seq, j.method_id
+      FROM JSON_TABLE(COALESCE(v_firsts, '[]'), '$[*]'
+                      COLUMNS (domain_id INT PATH '$[0]', interface_id INT PATH '$[1]', member_seq INT PATH '$[2]',
+                               method_id INT PATH '$[3]')) j;
     SELECT 1 AS test;
 
     SELECT t.domain_id AS domain_key, IF(interface.id IS NULL, NULL, 1) AS listed,

@@ -17,26 +17,39 @@ SELECT dp.node_id, dp.component_id, e.kind, e.id, e.deployment_id, o.class_id, b
 
 DELIMITER $$
 
+-- The level's tables of the session are filled from what SELECT ... INTO read, a consistent read: an INSERT ...
+-- SELECT from the design's tables would take shared locks on the rows it reads on a server whose transactions
+-- are REPEATABLE READ, and the level would wait for another session's open transaction (an import).
+CREATE PROCEDURE sys_keep_level_lists()
+  NO SQL
+  SET SESSION group_concat_max_len = GREATEST(@@SESSION.group_concat_max_len, 1073741824)$$
+
 -- The domains of a level that the session may read, one row each (the level's list calls refuse the others).
 CREATE PROCEDURE sys_take_tree_level(p_user VARCHAR(64), p_domain_ids LONGTEXT)
 BEGIN
-  CREATE OR REPLACE TEMPORARY TABLE sys_tree_level (id INT NOT NULL PRIMARY KEY) ENGINE = MEMORY;
-  INSERT IGNORE INTO sys_tree_level (id)
-  SELECT j.id
+  DECLARE v_ids LONGTEXT;
+  CALL sys_keep_level_lists();
+  SELECT JSON_ARRAYAGG(j.id) INTO v_ids
     FROM JSON_TABLE(p_domain_ids, '$[*]' COLUMNS (id INT PATH '$' ERROR ON ERROR)) j
    WHERE j.id IS NOT NULL AND user_reads_domain(p_user, j.id) = 1;
+  CREATE OR REPLACE TEMPORARY TABLE sys_tree_level (id INT NOT NULL PRIMARY KEY) ENGINE = MEMORY;
+  INSERT IGNORE INTO sys_tree_level (id)
+  SELECT j.id FROM JSON_TABLE(COALESCE(v_ids, '[]'), '$[*]' COLUMNS (id INT PATH '$')) j;
 END$$
 
 -- The nodes of the level whose installations the tree lists.
 CREATE PROCEDURE sys_tree_installing_nodes()
 BEGIN
-  CREATE OR REPLACE TEMPORARY TABLE sys_tree_node (id INT NOT NULL PRIMARY KEY, domain_id INT NOT NULL)
-    ENGINE = MEMORY;
-  INSERT INTO sys_tree_node (id, domain_id)
-  SELECT n.id, n.domain_id
+  DECLARE v_nodes LONGTEXT;
+  SELECT JSON_ARRAYAGG(JSON_ARRAY(n.id, n.domain_id)) INTO v_nodes
     FROM sys_tree_level l
     JOIN node n ON n.domain_id = l.id
    WHERE n.type IN ('computer', 'sub_system', 'sensor');
+  CREATE OR REPLACE TEMPORARY TABLE sys_tree_node (id INT NOT NULL PRIMARY KEY, domain_id INT NOT NULL)
+    ENGINE = MEMORY;
+  INSERT INTO sys_tree_node (id, domain_id)
+  SELECT j.id, j.domain_id
+    FROM JSON_TABLE(COALESCE(v_nodes, '[]'), '$[*]' COLUMNS (id INT PATH '$[0]', domain_id INT PATH '$[1]')) j;
 END$$
 
 -- The classes of one kind of the level's components, as proxyInterfaceViewList or stubInterfaceViewList

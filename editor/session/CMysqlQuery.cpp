@@ -316,6 +316,26 @@ void CMysqlQuery::UndoTransaction(const char* reason) {
     m_strLastError = m_strTransactionRefusal;
 }
 
+// A cluster node that aborted a procedure of a connection for another node's change at an unlucky moment has
+// been seen to refuse every later call of that connection as a lost conflict, for as long as it stays open,
+// while new connections work (MariaDB 10.11 with Galera 4): sending the call again on it would lose forever.
+// What the server undid whole may be sent on a new connection, which the server then judges as one opened anew.
+void CMysqlQuery::LeaveConnectionRefusingEverything() {
+    const std::string failure = m_strLastError;
+    m_bLastFailureResendable = false;
+    const bool refused = Send("call loginResult()") != 0 && m_bLastFailureResendable;
+    DrainResults();
+    m_strLastError = failure;
+    m_bLastFailureResendable = true;
+    m_bLastFailureInterrupted = false;
+    if (!refused) return;
+    CloseBlock();
+    m_bLost = true;
+    m_strLossText = failure;
+    // The call goes on on the new connection; nothing was lost that the user needs to hear of.
+    m_bLossTold = true;
+}
+
 void CMysqlQuery::PauseBeforeResend(unsigned resent) {
     static thread_local std::minstd_rand jitter(std::random_device{}());
     const auto step = RESEND_PAUSE * (resent + 1);

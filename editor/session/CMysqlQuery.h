@@ -283,10 +283,15 @@ private:
     // Ends a transaction that the server undid whole: ROLLBACK, keeping the error text.
     void EndUndoneTransaction();
     // Runs one call (the runner's whole work on it) again while it fails as a conflict that the server undid
-    // whole outside the caller's transaction, at most CONFLICT_RESENDS times more.
+    // whole outside the caller's transaction, at most CONFLICT_RESENDS times more; a connection that refuses
+    // everything so is left for a new one on the way.
     template <typename Run>
     auto Resending(Run&& run);
     void PauseBeforeResend(unsigned resent);
+    // After a call lost a conflict again: whether the connection refuses even a call that conflicts with nothing
+    // (the login's check). Such a connection is closed and the next call opens a new one; the failed call's
+    // text stays.
+    void LeaveConnectionRefusingEverything();
     void SetError(const char* text) { m_strLastError = text; }
     // Stores the current result set, if the statement is positioned on one.
     MYSQL_RES* StoreCurrent();
@@ -365,6 +370,7 @@ auto CMysqlQuery::Resending(Run&& run) {
         auto result = run();
         if (!m_bLastFailureResendable || resent == CONFLICT_RESENDS) return result;
         PauseBeforeResend(resent);
+        if (resent > 0) LeaveConnectionRefusingEverything();
     }
 }
 

@@ -32,7 +32,10 @@ Command RunTool(const std::string& arguments) {
     return {status, text};
 }
 
+// The run's server that tamo-db started answers on the port tamo-db says (a server of the team's own, which
+// tamo-db did not start, has no data directory to ask).
 TEST(ServerFixture, TheRunsServerAnswersOnItsPort) {
+    if (!TestDatabase::ServerIsTamoDbs()) GTEST_SKIP() << "the run's server was not started by tamo-db";
     Command port = RunTool("port '" + TestDatabase::ServerDir() + "'");
     ASSERT_EQ(port.status, 0) << port.output;
     EXPECT_EQ(std::stoi(port.output), TestDatabase::ServerPort());
@@ -83,6 +86,7 @@ TEST(ServerFixture, TwoServersRunSideBySideAndStop) {
 }
 
 TEST(ServerFixture, ARunningServerIsStartedOnlyOnce) {
+    if (!TestDatabase::ServerIsTamoDbs()) GTEST_SKIP() << "the run's server was not started by tamo-db";
     Command again = RunTool("start '" + TestDatabase::ServerDir() + "'");
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(std::stoi(again.output), TestDatabase::ServerPort());
@@ -104,7 +108,7 @@ TEST(ServerFixture, TheSampleLoadsWhereIdsStartAndStepOtherwise) {
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
-        const Command load = RunTool("sql '" + TestDatabase::ServerDir() + "' " + stepped.database +
+        const Command load = RunTool("sql " + TestDatabase::ServerArguments() + " " + stepped.database +
                                      " --init-command='SET SESSION auto_increment_increment = 3, "
                                      "auto_increment_offset = 2' <'" + file.string() + "' >/dev/null");
         ASSERT_EQ(load.status, 0) << file << ": " << load.output;

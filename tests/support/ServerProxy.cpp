@@ -47,16 +47,18 @@ bool WriteAll(int fd, const char* data, ssize_t size) {
 ServerProxy::ServerProxy(const std::string& serverHost, int serverPort)
     : serverHost_(serverHost), serverPort_(serverPort) {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // It listens on the server's own address (a loopback address standing for a colleague's machine), so that a
+    // client reaches it as it reaches the server, on the proxy's port.
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (inet_pton(AF_INET, serverHost.c_str(), &address.sin_addr) != 1) address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     int wake[2] = {-1, -1};
     if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, 16) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
         pipe2(wake, O_CLOEXEC) != 0) {
         if (listener_ >= 0) close(listener_);
-        throw std::runtime_error("cannot listen on the loopback address");
+        throw std::runtime_error("cannot listen on " + serverHost);
     }
     port_ = ntohs(address.sin_port);
     wakeRead_ = wake[0];

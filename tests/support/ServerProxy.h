@@ -1,9 +1,10 @@
 #pragma once
 
-// A stand-in for the network between a client and the test server: it listens on a port of the loopback
-// address and forwards every connection to the server, until a test makes the server look paused (nothing
-// is passed on in either direction, as when the server process is stopped), holds the server's answers alone
-// (as when the network fails after a request went out) or cuts every connection (as when the server restarts).
+// A stand-in for the network between a client and the test server: it listens on a port of the server's own
+// (loopback) address and forwards every connection to the server, until a test makes the server look paused
+// (nothing is passed on in either direction, as when the server process is stopped), holds the server's answers
+// alone (as when the network fails after a request went out) or cuts every connection (as when the server
+// restarts).
 
 #include <condition_variable>
 #include <mutex>

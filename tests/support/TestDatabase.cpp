@@ -101,9 +101,24 @@ int TestDatabase::ServerPort() {
     return std::stoi(port);
 }
 
+std::string TestDatabase::ServerAddress() {
+    std::string address = ReadFile(ServerDir() + "/address");
+    while (!address.empty() && (address.back() == '\n' || address.back() == ' ')) address.pop_back();
+    return address.empty() ? "127.0.0.1" : address;
+}
+
+bool TestDatabase::ServerIsTamoDbs() { return access((ServerDir() + "/tamo-db-server").c_str(), F_OK) != 0; }
+
+std::string TestDatabase::ServerArguments() {
+    if (ServerIsTamoDbs()) return "'" + ServerDir() + "'";
+    std::string arguments = ReadFile(ServerDir() + "/tamo-db-server");
+    while (!arguments.empty() && arguments.back() == '\n') arguments.pop_back();
+    return arguments;
+}
+
 std::string TestDatabase::AdminQuery(const std::string& database, const std::string& sql) {
     std::string command = "'";
-    command.append(Tool()).append("' sql '").append(ServerDir()).append("' ").append(database).append(" -N -e \"");
+    command.append(Tool()).append("' sql ").append(ServerArguments()).append(" ").append(database).append(" -N -e \"");
     for (char c : sql) {
         if (c == '"' || c == '\\' || c == '$' || c == '`') command += '\\';
         command += c;
@@ -123,12 +138,19 @@ ConnectionValues TestDatabase::PrepareWithAccount(const std::string& name, bool 
     {
         FileLock lock(ServerDir() + "/" + database + ".lock");
         if (access(marker.c_str(), F_OK) != 0) {
-            RunCommand("TAMO_DB_ACCOUNT='" + account + "' TAMO_DB_ACCOUNT_PASSWORD='" + password + "' '" + Tool() +
-                       "' create '" + ServerDir() + "' " + database + (withSample ? " --sample" : ""));
+            // The account's password goes to tamo-db in a file, never on a command line.
+            const std::string passwordFile = ServerDir() + "/" + database + ".account-password";
+            {
+                std::ofstream file(passwordFile, std::ios::trunc);
+                file << password << '\n';
+            }
+            RunCommand("TAMO_DB_ACCOUNT='" + account + "' '" + Tool() + "' create " + ServerArguments() + " " +
+                       database + (withSample ? " --sample" : "") + " --account-password-file '" + passwordFile + "'");
             std::ofstream(marker) << "ready\n";
         }
     }
     ConnectionValues values;
+    values.host = ServerAddress();
     values.port = ServerPort();
     values.user = account;
     values.password = password;

@@ -28,10 +28,18 @@ public:
     static ConnectionValues PrepareWithAccount(const std::string& name, bool withSample, const std::string& account,
                                                const std::string& password);
 
-    // The data directory of the running test server, and the tamo-db tool.
+    // The directory of the running test server, and the tamo-db tool.
     static std::string ServerDir();
     static std::string Tool();
     static int ServerPort();
+    // The address the test server listens on (the server fixture's --address, else 127.0.0.1).
+    static std::string ServerAddress();
+    // How tamo-db reaches the test server, as the first arguments of create, upgrade, dump, restore and sql:
+    // the data directory of a server that tamo-db started, else the fixture's "--server HOST:PORT --admin USER
+    // --password-file F" of a server that it did not start (the fixture writes them to tamo-db-server).
+    static std::string ServerArguments();
+    // Whether tamo-db started the test server (and its commands on the data directory, start and port, work).
+    static bool ServerIsTamoDbs();
 
     // Runs SQL as the server's administrator in the database (tab-separated rows, no headings); for tests
     // that look past the procedures, which the database account cannot do.

@@ -41,6 +41,8 @@ std::string ProgramProcedureList() {
     return names;
 }
 
+// The tables of the schema's steps; tamo-db's own table of the steps applied (schema_history) takes no call's
+// text.
 TEST(TextFieldLimits, TheColumnsAreTheServersColumns) {
     const ConnectionValues server = Server();
     const std::set<std::string> onServer = Lines(TestDatabase::AdminQuery(
@@ -50,7 +52,7 @@ TEST(TextFieldLimits, TheColumnsAreTheServersColumns) {
         "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
         "AND DATA_TYPE IN ('varchar', 'char', 'tinytext', 'text', 'mediumtext') AND TABLE_NAME IN "
         "(SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
-        "AND TABLE_TYPE = 'BASE TABLE')"));
+        "AND TABLE_TYPE = 'BASE TABLE' AND TABLE_NAME <> 'schema_history')"));
     std::set<std::string> generated;
     for (const schema::TextColumn& column : schema::TextColumns())
         generated.insert(std::string(column.table) + "." + std::string(column.column) + " " +

@@ -46,17 +46,23 @@ const std::string& RunTag() {
     return tag;
 }
 
-std::vector<int> NodePorts() {
-    std::ifstream file(ClusterDir() + "/ports");
-    std::vector<int> ports;
+// Each node's address and client port, as the fixture wrote them (none without a Galera provider).
+struct NodeAddress {
+    std::string address;
     int port = 0;
-    while (file >> port) ports.push_back(port);
-    return ports;
+};
+std::vector<NodeAddress> Nodes() {
+    std::ifstream file(ClusterDir() + "/nodes");
+    std::vector<NodeAddress> nodes;
+    NodeAddress node;
+    while (file >> node.address >> node.port) nodes.push_back(node);
+    return nodes;
 }
 
 ConnectionValues Node(int index) {
     ConnectionValues values;
-    values.port = NodePorts().at(static_cast<size_t>(index));
+    values.host = Nodes().at(static_cast<size_t>(index)).address;
+    values.port = Nodes().at(static_cast<size_t>(index)).port;
     values.user = "tamo";
     values.password = "tamo";
     values.database = kDatabase;
@@ -111,6 +117,24 @@ bool LogInPlain(TestConnection& client, const std::string& user) {
     return false;
 }
 
+// What each node shows of itself and of the transactions and statements it runs, for a failure's message.
+std::string WhatTheNodesShow() {
+    std::string shown;
+    for (int node = 0; node < 3; ++node) {
+        shown += "node " + std::to_string(node + 1) + ":\n" +
+                 AdminOn(node, "SELECT VARIABLE_NAME, VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                               "WHERE VARIABLE_NAME IN ('WSREP_LOCAL_STATE_COMMENT', 'WSREP_CLUSTER_SIZE', "
+                               "'WSREP_FLOW_CONTROL_PAUSED', 'WSREP_LOCAL_RECV_QUEUE', 'WSREP_LOCAL_SEND_QUEUE', "
+                               "'WSREP_LOCAL_CERT_FAILURES', 'WSREP_LOCAL_BF_ABORTS'); "
+                               "SELECT 'transaction', trx_mysql_thread_id, trx_state, trx_started, "
+                               "LEFT(trx_query, 160) FROM information_schema.INNODB_TRX; "
+                               "SELECT 'session', ID, USER, COMMAND, TIME, STATE, LEFT(INFO, 160) "
+                               "FROM information_schema.PROCESSLIST") +
+                 "\n";
+    }
+    return shown;
+}
+
 // A domain the race needs before it starts. Its creation takes the design-wide domain guard, which the cluster
 // may still be applying from the round before (on a loaded machine for seconds): such a loss is sent again, for
 // up to a minute, until the domain stands.
@@ -122,6 +146,16 @@ int NewDomainForTheRace(CMysqlQuery& session, const char* kind, const std::strin
         if (id > 0 || session.GetLastErrorText() != kConflict) return id;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    // The same call from a plain client through the same node, for the server's own words.
+    TestConnection plain(Node(0));
+    std::string answered = "no login";
+    if (LogInPlain(plain, "admin")) {
+        const RunResult run = plain.Run("call domainViewNewDomain('" + std::string(kind) + "', 0, '" + name +
+                                        "_plain', 0, '1', '')");
+        answered = run.ok ? "done" : "error " + std::to_string(run.errorNumber) + ": " + run.error;
+    }
+    ADD_FAILURE() << "every creation of " << name << " lost a conflict for a minute; a plain client's try: "
+                  << answered << "; the nodes show:\n" << WhatTheNodesShow();
     return -1;
 }
 
@@ -146,7 +180,7 @@ std::string Id(const std::string& sql) { return AdminOn(0, sql); }
 class ClusterRaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (NodePorts().size() != 3) GTEST_SKIP() << "no test cluster (no Galera provider installed)";
+        if (Nodes().size() != 3) GTEST_SKIP() << "no test cluster (no Galera provider installed)";
         SetSessionMessageBoxHandler([](const char* text, unsigned) {
             ADD_FAILURE() << "message box: " << text;
             return 1;

@@ -39,15 +39,18 @@ protected:
     AtomicEditTest() : EditKindsTest("sharing_atomic_edits", "ae") {}
 
     // Whether the session with that connection id waits for a row lock: asked until it does, or until its call
-    // has answered without (the server ends any lock wait after its lock wait timeout, 50 s).
+    // has answered without (the server ends any lock wait after its lock wait timeout, 50 s). The server answers
+    // INNODB_TRX from a snapshot that it takes anew only when the table was not read for 0.1 s: asked more often,
+    // it shows the transactions as they were at the first question for ever. So every question comes 0.25 s
+    // after the one before.
     bool WaitsForLock(const std::string& connection, const std::atomic<bool>& answered) {
         for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
             const bool over = answered;
             if (Row("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
                     "AND trx_mysql_thread_id = " + connection) == "1")
                 return true;
             if (over) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
 

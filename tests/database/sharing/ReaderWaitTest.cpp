@@ -90,6 +90,15 @@ const char* const kReaders[] = {
     "call check_system_lock_domain(10)",
     "call check_system_lock_component(9, {component:위치 표시기})",
     "call check_clone_component(9, {component:위치 표시기})",
+    // What the trees show of a whole level at once, and the first rows of lists they do not show whole.
+    "call systemDomainViewLevelLists('[9, 10]')",
+    "call methodDomainViewLevelFirsts('[6, 7]')",
+    "call metadataViewFirstMetadata(2)",
+    "call metadataViewFirstMetafields(2)",
+    "call interfaceViewFirstMemberMethods(6)",
+    "call interfaceViewFirstInterface(6)",
+    "call interfaceViewFirstInterfaceMember(6)",
+    "call methodViewFirstMethod(6)",
 };
 
 TEST(Readers, DoNotWaitForAnotherSessionsOpenImport) {

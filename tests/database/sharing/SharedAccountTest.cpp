@@ -86,6 +86,7 @@ TEST(DatabaseAccount, CannotRunTheHelpersOrChangeAnythingThroughThem) {
 // MariaDB lets every account change its own password, so a colleague can lock the programs out; starting the
 // server (also one that runs) gives the account its password back.
 TEST(DatabaseAccount, APasswordChangedByTheAccountIsRestoredByStart) {
+    if (!TestDatabase::ServerIsTamoDbs()) GTEST_SKIP() << "the run's server was not started by tamo-db";
     const ConnectionValues server = TestDatabase::PrepareWithAccount("sharing_lockout", false, "tamo_lockout", "p1");
     {
         TestConnection hostile(server);

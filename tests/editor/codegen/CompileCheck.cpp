@@ -23,7 +23,8 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 std::string FreshFolder(const std::string& name) {
-    const std::string folder = ::testing::TempDir() + "codegen_" + name;
+    // The process id keeps the folders of test runs that share the machine's temporary folder apart.
+    const std::string folder = ::testing::TempDir() + "codegen_" + name + "_" + std::to_string(::getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

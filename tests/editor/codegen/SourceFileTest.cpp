@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CompileCheck.h"
 #include "GoldenFile.h"
 #include "InterfaceInfoCollection.h"
 #include "class_sourceFile.h"
@@ -145,7 +146,7 @@ TEST(SourceFile, MapKeysAreDomainPathAndCodeAsText) {
 
 TEST(SourceFile, WriteTextFileReportsAFileThatCannotBeWritten) {
     class_sourceFile file;
-    const std::string folder = ::testing::TempDir() + "codegen_write_text";
+    const std::string folder = tamo::codegen::testing::FreshFolder("write_text");
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(file.write_text_file("a\r\nb\n", folder + "/x.cpp"));
     EXPECT_EQ(tamo::codegen::testing::ReadFile(folder + "/x.cpp"), "a\r\nb\n");

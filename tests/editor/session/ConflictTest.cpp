@@ -5,7 +5,8 @@
 //
 // The server answers here as a cluster answers a change that lost: conflictedChange fails the way the plan says
 // as long as failures remain, else makes its change. The plan and its count of sends are kept in a table that no
-// rollback undoes.
+// rollback undoes. A connection listed in stuck_connection gets a lost conflict for every call, the login's check
+// included, as a cluster node has answered a connection after aborting one of its procedures at an unlucky moment.
 
 #include <string>
 #include <vector>
@@ -26,12 +27,26 @@ ConnectionValues Server(const std::string& name) {
   failures INT NOT NULL, sends INT NOT NULL DEFAULT 0) ENGINE=MyISAM;
 INSERT INTO conflict_plan (how, failures) VALUES ('none', 0);
 CREATE TABLE conflict_rows (id INT AUTO_INCREMENT PRIMARY KEY);
+CREATE TABLE stuck_connection (id BIGINT NOT NULL PRIMARY KEY) ENGINE=MyISAM;
 DELIMITER $$
+CREATE PROCEDURE refuse_stuck_connection()
+BEGIN
+  IF EXISTS (SELECT 1 FROM stuck_connection WHERE id = CONNECTION_ID()) THEN
+    SIGNAL SQLSTATE '40001'
+      SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = 'Deadlock found when trying to get lock; try restarting transaction';
+  END IF;
+END$$
+CREATE OR REPLACE PROCEDURE loginResult()
+BEGIN
+  CALL refuse_stuck_connection();
+  SELECT session_is_authenticated() AS test;
+END$$
 CREATE PROCEDURE conflictedChange(p_new_id TINYINT)
 BEGIN
   DECLARE v_how VARCHAR(16);
   DECLARE v_failures INT;
   UPDATE conflict_plan SET sends = sends + 1;
+  CALL refuse_stuck_connection();
   SELECT how, failures INTO v_how, v_failures FROM conflict_plan;
   IF v_failures > 0 THEN
     UPDATE conflict_plan SET failures = failures - 1;
@@ -54,7 +69,8 @@ BEGIN
   END IF;
 END$$
 DELIMITER ;
-GRANT EXECUTE ON PROCEDURE t_)" + name + R"(.conflictedChange TO 'tamo'@'%';)");
+GRANT EXECUTE ON PROCEDURE t_)" + name + R"(.conflictedChange TO 'tamo'@'%';
+GRANT EXECUTE ON PROCEDURE t_)" + name + R"(.loginResult TO 'tamo'@'%';)");
 }
 
 class ConflictTest : public ::testing::Test {
@@ -124,6 +140,27 @@ TEST_F(ConflictTest, ACallUndoneWholeIsSentAgainBeforeItIsRefusedInKorean) {
     EXPECT_EQ(db->ExecuteProc("call conflictedChange(0)"), 0);
     EXPECT_EQ(Sends(), 1);
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// A connection that loses every call, even the login's check, which conflicts with nothing, is left for a new one
+// while the call is sent again; a connection that is only outrun keeps its calls, and its read bookkeeping.
+TEST_F(ConflictTest, ACallIsSentAgainOnANewConnectionWhenItsOwnRefusesEverything) {
+    Open("session_conflict_stuck");
+    Plan("none", 0);
+    const std::string stuck = session_test::ConnectionId(*db);
+    Admin("INSERT INTO stuck_connection VALUES (" + stuck + ")");
+    const int rowsBefore = Rows();
+    EXPECT_EQ(db->ExecuteProc("call conflictedChange(0)"), 0) << db->GetLastErrorText();
+    EXPECT_EQ(Sends(), 3);  // the first send and the second on the stuck connection, the third on the new one
+    EXPECT_EQ(Rows(), rowsBefore + 1);
+    const std::string fresh = session_test::ConnectionId(*db);
+    EXPECT_NE(fresh, stuck);
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    Plan("deadlock", static_cast<int>(CMysqlQuery::CONFLICT_RESENDS) + 1);
+    EXPECT_NE(db->ExecuteProc("call conflictedChange(0)"), 0);
+    EXPECT_EQ(db->GetLastErrorText(), kConflict);
+    EXPECT_EQ(session_test::ConnectionId(*db), fresh);
 }
 
 TEST_F(ConflictTest, InsideATransactionTheWholeUnitIsRefusedAndNothingMoreOfItIsSent) {
