@@ -27,9 +27,12 @@ inline ::testing::AssertionResult RefusedProperly(const RunResult& run) {
     return ::testing::AssertionSuccess();
 }
 
-// Either answer a call may give under concurrency: done, or refused properly.
+// Either answer a call may give under concurrency: done, or refused properly. A deadlock met inside a check that
+// is a stored function ends the call with the server's own error 1213 and no set, past every handler (the server
+// undid the call whole); the programs take it as the same lost conflict (database/client, ConflictOf).
 inline ::testing::AssertionResult DoneOrRefused(const RunResult& run) {
     if (run.ok) return Succeeded(run);
+    if (run.errorNumber == 1213 && run.sets.empty()) return ::testing::AssertionSuccess();
     return RefusedProperly(run);
 }
 
