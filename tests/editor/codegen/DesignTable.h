@@ -111,8 +111,9 @@ struct DesignCase {
     std::function<void(DesignTable&, Design&)> setup;        // steps the server takes
     std::function<std::string(DesignTable&, Design&)> step;  // the step under test: "" or the refusal
     Expect expect;
-    std::string check;     // for a design that compiles: the body of a main() that returns 0 when the values are right
-    std::string standard;  // another language standard to compile with as well ("c++20"), or none
+    // For a design that compiles: the body of a main() that returns 0 when the values are right.
+    std::string check = "";
+    std::string standard = "";  // another language standard to compile with as well ("c++20"), or none
 };
 
 void RunDesigns(DesignTable& table, const std::vector<DesignCase>& cases);

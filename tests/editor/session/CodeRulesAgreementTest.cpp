@@ -145,7 +145,9 @@ TEST(CodeRulesAgreement, ValuesAreJudgedAlikeOnBothSides) {
         const std::string value = answers[at++];
         const std::optional<double> ours = CodeNumberValue(number);
         EXPECT_EQ(value.empty(), !ours.has_value());
-        if (ours && !value.empty()) EXPECT_EQ(std::strtod(value.c_str(), nullptr), *ours) << value;
+        if (ours && !value.empty()) {
+            EXPECT_EQ(std::strtod(value.c_str(), nullptr), *ours) << value;
+        }
     }
     for (const auto& b : bits) EXPECT_EQ(answers[at++], BitSizeRefusal(b.bits, b.type, b.base)) << b.type << b.bits;
 }
