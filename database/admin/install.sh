@@ -198,7 +198,10 @@ cmd_create() {
   # shellcheck disable=SC2086
   apply_steps "$name" created $steps
   replace_repeatable "$name"
-  { printf '%s\nSET @seed_password = %s;\n' "$LOAD_SETTINGS" "$(sql_literal "${admin_password:-admin}")"
+  # The sample enters its design logged in as admin/admin: the administrator's own password comes after it.
+  local seed_password=${admin_password:-admin}
+  [ -z "$sample" ] || seed_password=admin
+  { printf '%s\nSET @seed_password = %s;\n' "$LOAD_SETTINGS" "$(sql_literal "$seed_password")"
     cat "$source_root/seed.sql"; } | run_script "$name" "the first administrator"
   set_up_account "$account_password"
   grant_procedures "$name" "$DB_ACCOUNT" %
@@ -207,8 +210,11 @@ cmd_create() {
     for file in $(sql_files "$source_root/sample"); do
       db_client "$name" <"$file" >/dev/null || die "create: the sample design failed in $(basename "$file")"
     done
+    [ -z "$admin_password" ] || set_admin_password "$name" "$admin_password"
   fi
   unfinished_database=""
+  [ -z "$sample" ] || say "$name: the sample's accounts user, kim and park have their names as passwords;" \
+    "change or delete them before colleagues can reach the server"
   local account_note=${account_password_note:-}
   if [ -z "$admin_password" ]; then
     local them=it
@@ -217,6 +223,14 @@ cmd_create() {
   elif [ -n "$account_note" ]; then
     say "$name: $account_note; change it before colleagues can reach the server (database/README.md, \"Passwords\")"
   fi
+}
+
+# Gives the first administrator, admin, the password (as seed.sql gives it its first one).
+set_admin_password() { # name password
+  { printf '%s\nSET @seed_password = %s, @seed_salt = new_salt();\n' "$LOAD_SETTINGS" "$(sql_literal "$2")"
+    printf "UPDATE account SET salt = @seed_salt, password_hash = password_hash_of(@seed_salt, @seed_password)\n"
+    printf " WHERE user_id = 'admin';\nSET @seed_password = NULL, @seed_salt = NULL;\n"
+  } | run_script "$1" "the first administrator's password"
 }
 
 # Makes the database NAME for create and restore. One that stands is refused, nothing changed, unless replace,

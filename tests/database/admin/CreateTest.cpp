@@ -32,6 +32,7 @@ TEST(Create, ADatabaseThatStandsIsKeptUnlessReplaceIsAsked) {
     EXPECT_EQ(TestDatabase::AdminQuery(name, "SELECT COUNT(*) FROM domain"), "0\n");
 }
 
+// The sample's accounts are made logged in as admin/admin: an administrator's password of a file follows them.
 TEST(Create, ThePasswordsComeFromFilesAndTheSamplesPasswordsAreNamedWhenTheyStand) {
     tamo::exporters::testing::ScratchFolder folder;
     std::ofstream(folder.file("admin")) << "first admin's pass\n";
@@ -39,12 +40,15 @@ TEST(Create, ThePasswordsComeFromFilesAndTheSamplesPasswordsAreNamedWhenTheyStan
     const std::string account = "acct" + UniqueTag();
 
     const std::string chosen = "pw_" + UniqueTag();
-    const ShellRun withFiles = TamoDb("create " + TestDatabase::ServerArguments() + " " + chosen +
+    const ShellRun withFiles = TamoDb("create " + TestDatabase::ServerArguments() + " " + chosen + " --sample" +
                                       " --admin-password-file " + Quoted(folder.file("admin")) +
                                       " --account-password-file " + Quoted(folder.file("account")),
                                       "TAMO_DB_ACCOUNT=" + account);
     ASSERT_EQ(withFiles.status, 0) << withFiles.output;
-    EXPECT_EQ(withFiles.output.find("before colleagues can reach the server"), std::string::npos) << withFiles.output;
+    EXPECT_EQ(withFiles.output.find("admin with the password admin"), std::string::npos) << withFiles.output;
+    EXPECT_EQ(withFiles.output.find("has the password tamo"), std::string::npos) << withFiles.output;
+    EXPECT_NE(withFiles.output.find("the sample's accounts user, kim and park"), std::string::npos)
+        << withFiles.output;
     ConnectionValues values = DesignOnTestServer(chosen);
     values.user = account;
     values.password = "account's pass";
@@ -52,6 +56,7 @@ TEST(Create, ThePasswordsComeFromFilesAndTheSamplesPasswordsAreNamedWhenTheyStan
     ASSERT_TRUE(program.connected()) << program.connectError();
     EXPECT_TRUE(program.Login("admin", "first admin's pass"));
     EXPECT_FALSE(program.Login("admin", "admin"));
+    EXPECT_TRUE(program.Login("kim", "kim"));
 
     const std::string sample = "pw_" + UniqueTag();
     const ShellRun without = TamoDb("create " + TestDatabase::ServerArguments() + " " + sample,
