@@ -313,11 +313,17 @@ BEGIN
     DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
     CALL require_manage_domain(p_id);
     CALL require_domain_of_kind(p_id, p_kind);
+    -- A rename takes the guards of the domain and its parent before the check, which holds the row: a class change
+    -- that holds one of them reads the row. Which they are is read first, without locking (before the unit), and
+    -- again once the row is held, for a move or rename that came in between.
+    SELECT d.upper_id, d.name INTO v_upper_id, v_old_name FROM domain d WHERE d.id = p_id;
     CALL change_begin(v_own_transaction);
+    IF NOT (BINARY p_name <=> BINARY v_old_name) THEN
+      CALL take_domain_guards(JSON_ARRAY(p_id, v_upper_id));
+    END IF;
+    CALL require_unchanged_since_read('domain', p_id);
     SET v_upper_id = (SELECT d.upper_id FROM domain d WHERE d.id = p_id),
         v_old_name = (SELECT d.name FROM domain d WHERE d.id = p_id);
-    CALL require_unchanged_since_read('domain', p_id);
-    -- After the check, which holds the row.
     IF NOT (BINARY p_name <=> BINARY v_old_name) THEN
       CALL take_domain_guards(JSON_ARRAY(p_id, v_upper_id));
     END IF;

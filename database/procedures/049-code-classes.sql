@@ -148,18 +148,37 @@ BEGIN
   CLOSE v_ids;
 END$$
 
--- A class of method domain p_method_domain_id takes the guards of every domain whose names its sources see: the
--- changes that bring a name into its sight take one of them. A change that adds a header meanwhile adds guards
--- to take, until none is missing.
-CREATE PROCEDURE take_class_scope_guards(p_method_domain_id INT)
+-- The domains whose headers and name spaces the sources of a class of method domain p_method_domain_id see, as a
+-- JSON array: the guards that such a class takes.
+CREATE FUNCTION class_scope_domains(p_method_domain_id INT) RETURNS TEXT
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN domains_with_ancestors(class_header_domains(p_method_domain_id))$$
+
+-- Which guards a class of method domain p_method_domain_id will take, read before the caller's unit begins: as a
+-- read of its own (a consistent read, outside any transaction) it holds no row while the change waits for a
+-- guard, where a colleague's rename that holds the guard would then write one of those rows, and one of the two
+-- would be undone. Inside a caller's transaction it is left NULL and read with the guards.
+CREATE PROCEDURE read_class_scope_guards(p_method_domain_id INT, OUT p_seen TEXT)
+  READS SQL DATA
+BEGIN
+  SET p_seen = NULL;
+  IF @@in_transaction = 0 THEN
+    SELECT class_scope_domains(p_method_domain_id) INTO p_seen;
+  END IF;
+END$$
+
+-- A class of method domain p_method_domain_id takes the guards of every domain whose names its sources see (those
+-- read before, p_seen): the changes that bring a name into its sight take one of them. A change that adds a header
+-- meanwhile adds guards to take, until none is missing.
+CREATE PROCEDURE take_class_scope_guards(p_method_domain_id INT, p_seen TEXT)
   MODIFIES SQL DATA
 BEGIN
   DECLARE v_taken TEXT DEFAULT '[]';
-  DECLARE v_seen TEXT DEFAULT domains_with_ancestors(class_header_domains(p_method_domain_id));
+  DECLARE v_seen TEXT DEFAULT COALESCE(p_seen, class_scope_domains(p_method_domain_id));
   WHILE NOT JSON_CONTAINS(v_taken, v_seen) DO
     CALL take_domain_guards(v_seen);
     SET v_taken = JSON_MERGE_PRESERVE(v_taken, v_seen),
-        v_seen = domains_with_ancestors(class_header_domains(p_method_domain_id));
+        v_seen = class_scope_domains(p_method_domain_id);
   END WHILE;
 END$$
 

@@ -163,11 +163,12 @@ BEGIN
       CALL refuse('수정할 인터페이스가 없습니다.');
     END IF;
     CALL change_begin(v_own_transaction);
-    CALL require_unchanged_since_read('interface', interface_id(p_domain_id, p_name));
-    -- After the check, which holds the row: a rename meets the classes that see the domain's header.
+    -- A rename meets the classes that see the domain's header. Before the check, which holds the row: a class
+    -- change that holds the guard reads the row.
     IF NOT (BINARY p_new_name <=> BINARY p_name) THEN
       CALL take_domain_guard(p_domain_id);
     END IF;
+    CALL require_unchanged_since_read('interface', interface_id(p_domain_id, p_name));
     IF NOT (p_new_name <=> p_name) AND sys_interface_locked(p_domain_id, p_name) THEN
       CALL refuse('*수정 불가* Lock 상태인 System과 연결된 Interface 입니다. 이름을 바꿀 수 없습니다.');
     END IF;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace tamo::testing {
 
@@ -87,6 +89,18 @@ std::string UniqueTag() { return UniqueTagIn(TestDatabase::ServerDir()); }
 int ProcessNumber() { return static_cast<int>(ProcessNumberIn(TestDatabase::ServerDir())); }
 
 std::string ProcessTag() { return std::to_string(ProcessNumber()); }
+
+bool WaitsForRowLock(const std::string& database, const std::string& connection, const std::atomic<bool>& answered) {
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const bool over = answered;
+        const std::string waits = TestDatabase::AdminQuery(
+            database, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
+                      "AND trx_mysql_thread_id = " + connection);
+        if (waits.substr(0, waits.find('\n')) == "1") return true;
+        if (over) return false;
+    }
+}
 
 std::string TestDatabase::ServerDir() {
     if (const char* dir = std::getenv("TAMO_TEST_SERVER_DIR")) return dir;

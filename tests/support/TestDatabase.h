@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,13 @@ std::string UniqueTagIn(const std::string& directory);
 std::string ProcessTag();
 // The same as a number, for the numbers a test must not share with another run (a method code, a port).
 int ProcessNumber();
+
+// Whether the session with that connection id waits for a row lock in the design database: asked until it does,
+// or until its call has answered without (`answered`; the server ends any lock wait after its lock wait timeout).
+// The server answers INNODB_TRX from a snapshot that it takes anew only when the table was not read for 0.1 s:
+// asked more often, it shows the transactions as they were at the first question for ever. So every question comes
+// 0.25 s after the one before.
+bool WaitsForRowLock(const std::string& database, const std::string& connection, const std::atomic<bool>& answered);
 
 // A plain client connection (multi statements, multi results, utf8mb4) that reads every result of a
 // statement, for tests that look at what the server answers.

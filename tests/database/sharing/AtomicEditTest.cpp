@@ -3,7 +3,6 @@
 // between and then be overwritten without a word. Inside a caller's transaction an edit is part of it.
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "EditKindsTest.h"
@@ -24,6 +23,9 @@ struct HeldEdit {
     std::string colleague;  // the colleague's change of the same row
     std::string after;      // what the row holds at the end
     std::string expectedAfter;
+    // The edit is a rename that takes its domain's guard, which the holder's change holds, before its check: it
+    // waits there holding nothing, the colleague's change lands, and the check then refuses the edit.
+    bool waitsBeforeItsCheck = false;
 };
 
 // A call that runs inside a caller's transaction: it passes, and is undone with the transaction.
@@ -37,22 +39,6 @@ struct EditInTransaction {
 class AtomicEditTest : public EditKindsTest {
 protected:
     AtomicEditTest() : EditKindsTest("sharing_atomic_edits", "ae") {}
-
-    // Whether the session with that connection id waits for a row lock: asked until it does, or until its call
-    // has answered without (the server ends any lock wait after its lock wait timeout, 50 s). The server answers
-    // INNODB_TRX from a snapshot that it takes anew only when the table was not read for 0.1 s: asked more often,
-    // it shows the transactions as they were at the first question for ever. So every question comes 0.25 s
-    // after the one before.
-    bool WaitsForLock(const std::string& connection, const std::atomic<bool>& answered) {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            const bool over = answered;
-            if (Row("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
-                    "AND trx_mysql_thread_id = " + connection) == "1")
-                return true;
-            if (over) return false;
-        }
-    }
 
     void Play(const HeldEdit& held) {
         SCOPED_TRACE(held.kind);
@@ -69,7 +55,7 @@ protected:
             edit = user_.Run(Expand(held.edit));
             answered = true;
         });
-        const bool paused = WaitsForLock(connection, answered);
+        const bool paused = WaitsForRowLock(server_.database, connection, answered);
         RunResult colleagues;
         if (paused) {
             TestConnection colleague(server_);
@@ -81,11 +67,17 @@ protected:
         user.join();
         ASSERT_TRUE(paused) << "the edit did not wait for the holder's open change; it answered " << Answer(edit);
 
-        EXPECT_TRUE(Succeeded(edit)) << edit.error;
-        // The edit held the row from its check on: the colleague's change waited for it and was refused, instead
-        // of being stored and then overwritten by the edit.
-        EXPECT_TRUE(Refused(colleagues, "다른 사용자의 변경과 겹쳐 처리하지 못했습니다. 다시 해 주세요."))
-            << "the colleague's change landed between the edit's check and its write";
+        if (held.waitsBeforeItsCheck) {
+            EXPECT_TRUE(Succeeded(colleagues)) << colleagues.error;
+            EXPECT_TRUE(Refused(edit, "다른 사용자가 이 항목을 먼저 변경했습니다. 바뀐 내용을 확인하고 다시 해 주세요."))
+                << Answer(edit);
+        } else {
+            EXPECT_TRUE(Succeeded(edit)) << edit.error;
+            // The edit held the row from its check on: the colleague's change waited for it and was refused,
+            // instead of being stored and then overwritten by the edit.
+            EXPECT_TRUE(Refused(colleagues, "다른 사용자의 변경과 겹쳐 처리하지 못했습니다. 다시 해 주세요."))
+                << "the colleague's change landed between the edit's check and its write";
+        }
         EXPECT_EQ(Row(held.after), held.expectedAfter);
     }
 };
@@ -105,7 +97,7 @@ TEST_F(AtomicEditTest, AColleaguesChangeCannotLandBetweenAnEditsCheckAndItsWrite
          "call interfaceViewEditInterface({M}, 'J', 'Jx', 'user')",
          "call interfaceViewEditInterface({M}, 'J', 'J', 'colleague')",
          "SELECT CONCAT_WS(',', name, description) FROM method_interface WHERE domain_id = {M} AND name LIKE 'J%'",
-         "Jx,user"},
+         "J,colleague", true},
         {"IP row: the user moves it to another address, the colleague changes its mask",
          "call networkViewList({n1})",
          "call networkNewip({n1}, '10.0.0.6', '255.0.0.0', '10.X.X.X', '0.0.0.0', '0.0.0.0', '5', '')",

@@ -3,8 +3,11 @@
 // for the first and then sees it. Each race is tried a bounded number of times: without the guards a good share
 // of the tries make both items, with them none may.
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "SharingTestSupport.h"
@@ -14,16 +17,16 @@ using namespace tamo::testing::sharing;
 
 namespace {
 
-ConnectionValues Design() { return TestDatabase::Prepare("sharing_code_name_races", false); }
-
 std::string Number(int value) { return std::to_string(value); }
 
 // A design of the admin's: a data domain D with an enumeration E and a structure S, a method domain M that uses
 // D with an interface I, and a component of a system domain.
 class CodeNameRaces : public ::testing::Test {
 protected:
+    explicit CodeNameRaces(std::string database = "sharing_code_name_races") : database_(std::move(database)) {}
+
     void SetUp() override {
-        server_ = Design();
+        server_ = TestDatabase::Prepare(database_, false);
         admin_ = std::make_unique<Sessions>(server_, std::vector<std::string>{"admin"});
         pair_ = std::make_unique<Sessions>(server_, std::vector<std::string>{"admin", "admin"});
         // A tag of the test's own: the tests of the program run one after the other in its whole run.
@@ -81,6 +84,7 @@ protected:
         EXPECT_EQ(both, 0) << what << ": both were made in " << both << " of " << tries << " tries";
     }
 
+    std::string database_;
     ConnectionValues server_;
     std::unique_ptr<Sessions> admin_;
     std::unique_ptr<Sessions> pair_;
@@ -141,4 +145,63 @@ TEST_F(CodeNameRaces, AClassAndWhatItsSourcesSee) {
         return std::vector<std::string>{NewClass(m_, name), "call domainViewNewParentDomain(" + Number(m_) +
                                                                 ", 'method', " + Number(linked) + ", 1)"};
     });
+}
+
+
+// A change that waits for a guard holds no row that the colleague who holds the guard goes on to write: the
+// colleague's first change takes the guard of the method domain M; the user's change waits for it; the colleague's
+// second change writes what the user's change reads (or reads what it writes) and commits, and then the user's
+// change is made. Taking its guard after a row (a new class reading M's interfaces in its unit; a rename holding
+// its row from its check on), one of the two was undone as the other's deadlock. A database of its own, so that no
+// other test's changes wait in between.
+class GuardWaits : public CodeNameRaces {
+protected:
+    GuardWaits() : CodeNameRaces("sharing_guard_waits") {}
+
+    // `read`: what the user's view of the row came from (a rename holds the row it checks).
+    void Play(const std::string& colleaguesFirst, const std::string& read, const std::string& users,
+              const std::string& colleaguesSecond) {
+        SCOPED_TRACE(users);
+        TestConnection& colleague = (*pair_)[0];
+        TestConnection& user = (*pair_)[1];
+        if (!read.empty()) {
+            ASSERT_TRUE(user.Run(read).ok) << read;
+        }
+        const std::string connection = CellText(user.Run("SELECT CONNECTION_ID()"), 0, 0, 0);
+        ASSERT_TRUE(colleague.Run("START TRANSACTION").ok);
+        const RunResult first = colleague.Run(colleaguesFirst);
+        ASSERT_TRUE(Succeeded(first)) << first.error;
+
+        RunResult made;
+        std::atomic<bool> answered{false};
+        std::thread making([&] {
+            made = user.Run(users);
+            answered = true;
+        });
+        EXPECT_TRUE(WaitsForRowLock(server_.database, connection, answered)) << "the user's change did not wait";
+        const RunResult second = colleague.Run(colleaguesSecond);
+        const RunResult committed = colleague.Run("COMMIT");
+        making.join();
+        EXPECT_TRUE(Succeeded(second)) << second.error;
+        EXPECT_TRUE(committed.ok) << committed.error;
+        EXPECT_TRUE(Succeeded(made)) << made.error;
+    }
+    // An interface of M with the member method Go, as the classes' sources see it.
+    void NewSeenInterface(const std::string& name) {
+        Done("call interfaceViewNewInterface(" + Number(m_) + ", 'method', '" + name + "', '')");
+        Done("call interfaceViewNewMemberMethod(" + Number(m_) + ", '" + name + "', " + Number(m_) + ", 'Go', '')");
+    }
+    std::string Rename(const std::string& name, const std::string& to) {
+        return "call interfaceViewEditInterface(" + Number(m_) + ", '" + name + "', '" + to + "', '')";
+    }
+};
+
+TEST_F(GuardWaits, ANewClassAndTheRenamesOfItsDomain) {
+    for (const char* name : {"A", "B", "J"}) NewSeenInterface(name);
+    const std::string interfaces = "call interfaceViewInterfaceList(" + Number(m_) + ", 'method', '')";
+    Play(Rename("J", "J1"), "", NewClass(m_, "K1"), Rename("A", "A1"));
+    Play(Rename("J1", "J2"), interfaces, Rename("B", "B1"), NewClass(m_, "K2"));
+    Play(Rename("J2", "J3"), "call domainMethodInfo(" + Number(m_) + ", 'method')",
+         "call domainViewEditDomain(" + Number(m_) + ", 'method', 'M" + UniqueTag() + "', 0, '1', '')",
+         NewClass(m_, "K3"));
 }

@@ -6,7 +6,7 @@
 // The procedure below is a change as the design database writes them (one unit, the handler change_failed); it
 // waits for a row that the test holds, before or after its commit, and the test interrupts it there.
 
-#include <chrono>
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -19,8 +19,9 @@ using session_test::AdminValue;
 using tamo::testing::ConnectionValues;
 using tamo::testing::TestConnection;
 
-ConnectionValues Server() {
-    const std::string name = "session_interrupted";
+// A database of each test's own: the tests count the calls of one gate and may run side by side.
+ConnectionValues Server(const std::string& test) {
+    const std::string name = "session_interrupted_" + test;
     return session_test::ChangedDatabase(name, R"(CREATE TABLE interrupt_rows (id INT AUTO_INCREMENT PRIMARY KEY)
   ENGINE=InnoDB;
 CREATE TABLE interrupt_gate (id INT PRIMARY KEY) ENGINE=InnoDB;
@@ -53,8 +54,8 @@ GRANT EXECUTE ON PROCEDURE t_)" + name + R"(.holdInterruptGate TO 'tamo'@'%';)")
 
 class InterruptedCallTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        server = Server();
+    void Open(const std::string& test) {
+        server = Server(test);
         session_test::ConnectAsAdmin(server, db);
     }
     void TearDown() override {
@@ -63,18 +64,6 @@ protected:
 
     std::string Admin(const std::string& sql) { return AdminValue(server, sql); }
     int Number(const std::string& sql) { return std::stoi(Admin(sql)); }
-
-    // Whether the connection waits for a row lock, asked until it does or a generous while passed.
-    bool WaitsForLock(const std::string& connection) {
-        for (int poll = 0; poll < 600; ++poll) {
-            if (Admin("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
-                      "AND trx_mysql_thread_id = " +
-                      connection) == "1")
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
 
     // Runs the change while another session holds the gate, interrupts it where it waits, then lets the gate go.
     // The runner's answer; `waited` tells whether the change was seen waiting.
@@ -86,9 +75,12 @@ protected:
         const tamo::testing::RunResult held = holder.Run("CALL holdInterruptGate()");
         EXPECT_TRUE(held.ok) << held.error;
         int result = 0;
-        std::thread change(
-            [&] { result = db->ExecuteProc(afterCommit ? "call interruptedChange(1)" : "call interruptedChange(0)"); });
-        waited = WaitsForLock(connection);
+        std::atomic<bool> answered{false};
+        std::thread change([&] {
+            result = db->ExecuteProc(afterCommit ? "call interruptedChange(1)" : "call interruptedChange(0)");
+            answered = true;
+        });
+        waited = tamo::testing::WaitsForRowLock(server.database, connection, answered);
         // The server's administrator interrupts it: while a procedure runs, its thread acts for the procedure's
         // definer, which the program account may not interrupt.
         if (waited) Admin("KILL QUERY " + connection);
@@ -103,6 +95,7 @@ protected:
 };
 
 TEST_F(InterruptedCallTest, ACallInterruptedAfterItsCommitIsNotSentAgainAndSaysSo) {
+    Open("after");
     const int rowsBefore = Number("SELECT COUNT(*) FROM interrupt_rows");
     Admin("UPDATE interrupt_sends SET sends = 0");
     bool waited = false;
@@ -116,6 +109,7 @@ TEST_F(InterruptedCallTest, ACallInterruptedAfterItsCommitIsNotSentAgainAndSaysS
 }
 
 TEST_F(InterruptedCallTest, ACallInterruptedInsideItsUnitIsUndoneWholeAndSentAgain) {
+    Open("inside");
     const int rowsBefore = Number("SELECT COUNT(*) FROM interrupt_rows");
     Admin("UPDATE interrupt_sends SET sends = 0");
     bool waited = false;
