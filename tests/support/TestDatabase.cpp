@@ -124,7 +124,7 @@ std::string TestDatabase::ServerAddress() {
 bool TestDatabase::ServerIsTamoDbs() { return access((ServerDir() + "/tamo-db-server").c_str(), F_OK) != 0; }
 
 std::string TestDatabase::ServerArguments() {
-    if (ServerIsTamoDbs()) return "'" + ServerDir() + "'";
+    if (ServerIsTamoDbs()) return std::string("'").append(ServerDir()).append("'");
     std::string arguments = ReadFile(ServerDir() + "/tamo-db-server");
     while (!arguments.empty() && arguments.back() == '\n') arguments.pop_back();
     return arguments;
