@@ -333,6 +333,9 @@ void ExpectTheStaleEditCheck(TeamWork& work) {
     work.Done(user, "call metadataViewEditMetadata({D}, 'T2', 'T3', 'scaled8_t', 0, '-5', '50', 'colleague')");
     work.Done(user, "call metadataViewEditMetadata({D}, 'gps-fix', 'gps-fix', 'int8_t', 0, '', '', 'kept its name')");
     work.Done(user, "call metadataViewNewMetadata({D}, 'After', 'int8_t', 0, '', '', 'made afterwards')");
+    // A row changed before the upgrade and not since passes an edit from a list read after it.
+    work.Done(user, "call methodViewMethodList({M}, 'method', 'ALL', '', '%')");
+    work.Done(user, "call methodViewEditMethod({M}, 'm', 'CALL', 2, 'm', {D}, 'S', 0, '', 'after the upgrade')");
 }
 
 }  // namespace tamo::testing::admin

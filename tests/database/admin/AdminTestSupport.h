@@ -113,8 +113,8 @@ private:
 };
 
 // The check against a colleague's change works on the design: an edit from a view older than a colleague's
-// change is refused, the same edit from the row read again passes (the design of TeamWork::Do, the colleague
-// logged in as upuser).
+// change is refused, the same edit from the row read again passes, and so does an edit of a row that TeamWork
+// changed and nobody changed since (the design of TeamWork::Do, the colleague logged in as upuser).
 void ExpectTheStaleEditCheck(TeamWork& work);
 
 }  // namespace tamo::testing::admin
