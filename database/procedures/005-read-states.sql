@@ -123,14 +123,28 @@ BEGIN
   END IF;
 END$$
 
--- A list of rows of one domain, or one row of it, read now.
-CREATE PROCEDURE remember_read_in_domain(p_list VARCHAR(16) CHARACTER SET ascii, p_owner BIGINT, p_domain_id INT)
+-- A list (or a row read alone) marked with the count of its scope, read now, before the list's rows. One
+-- statement reads the count and the session's mark together, and the mark is written only when it moved: a
+-- list read again while nothing changed costs one read of two keys.
+CREATE PROCEDURE remember_read_in_scope(p_list VARCHAR(16) CHARACTER SET ascii, p_owner BIGINT,
+                                        p_scope VARCHAR(16) CHARACTER SET ascii, p_scope_id BIGINT)
   MODIFIES SQL DATA
 BEGIN
-  DECLARE v_count INT UNSIGNED;
+  DECLARE v_count, v_kept INT UNSIGNED;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
-  CALL read_change_count('domain', p_domain_id, v_count);
-  CALL remember_read_mark(p_list, p_owner, v_count);
+  IF p_owner IS NOT NULL THEN
+    BEGIN
+      -- No table yet: the session has marked nothing.
+      DECLARE CONTINUE HANDLER FOR 1146 CALL read_change_count(p_scope, p_scope_id, v_count);
+      SELECT c.changes, m.seen INTO v_count, v_kept
+        FROM change_counter c LEFT JOIN session_read_mark m ON m.list = p_list AND m.owner = p_owner
+       WHERE c.scope = p_scope AND c.scope_id = p_scope_id;
+    END;
+    SET v_count = COALESCE(v_count, 0);
+    IF NOT v_kept <=> v_count THEN
+      CALL remember_read_mark(p_list, p_owner, v_count);
+    END IF;
+  END IF;
 END$$
 
 -- The keys of accounts among the marks: a 60-bit number made from the name.
@@ -335,24 +349,17 @@ END$$
 
 CREATE PROCEDURE remember_read_domains(p_kind VARCHAR(16))
   MODIFIES SQL DATA
-BEGIN
-  DECLARE v_count INT UNSIGNED;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
-  CALL read_change_count('domains', CRC32(p_kind), v_count);
-  CALL remember_read_mark('domains', CRC32(p_kind), v_count);
-END$$
+  CALL remember_read_in_scope('domains', CRC32(p_kind), 'domains', CRC32(p_kind))$$
 
 -- One domain, as the readers of a single domain's row answer it (the dialogs are filled from them).
 CREATE PROCEDURE remember_read_domain(p_id INT)
   MODIFIES SQL DATA
 BEGIN
   DECLARE v_kind VARCHAR(8);
-  DECLARE v_count INT UNSIGNED;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   SELECT t.kind INTO v_kind FROM domain t WHERE t.id = p_id;
   IF v_kind IS NOT NULL THEN
-    CALL read_change_count('domains', CRC32(v_kind), v_count);
-    CALL remember_read_mark('domain', p_id, v_count);
+    CALL remember_read_in_scope('domain', p_id, 'domains', CRC32(v_kind));
   END IF;
 END$$
 
@@ -363,10 +370,10 @@ BEGIN
   DECLARE v_id INT;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   IF names_every_item(p_name) THEN
-    CALL remember_read_in_domain('data_items', p_domain_id, p_domain_id);
+    CALL remember_read_in_scope('data_items', p_domain_id, 'domain', p_domain_id);
   ELSE
     SELECT t.id INTO v_id FROM data_item t WHERE t.domain_id = p_domain_id AND t.name = p_name;
-    CALL remember_read_in_domain('data_item', v_id, p_domain_id);
+    CALL remember_read_in_scope('data_item', v_id, 'domain', p_domain_id);
   END IF;
 END$$
 
@@ -377,7 +384,7 @@ BEGIN
   DECLARE v_id INT;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   SELECT t.id INTO v_id FROM data_item t WHERE t.domain_id = p_domain_id AND t.name = p_name;
-  CALL remember_read_in_domain('data_fields', v_id, p_domain_id);
+  CALL remember_read_in_scope('data_fields', v_id, 'domain', p_domain_id);
 END$$
 
 CREATE PROCEDURE remember_read_methods(p_domain_id INT, p_name LONGTEXT)
@@ -386,10 +393,10 @@ BEGIN
   DECLARE v_id INT;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   IF names_every_item(p_name) THEN
-    CALL remember_read_in_domain('methods', p_domain_id, p_domain_id);
+    CALL remember_read_in_scope('methods', p_domain_id, 'domain', p_domain_id);
   ELSE
     SELECT t.id INTO v_id FROM method t WHERE t.domain_id = p_domain_id AND t.name = p_name;
-    CALL remember_read_in_domain('method', v_id, p_domain_id);
+    CALL remember_read_in_scope('method', v_id, 'domain', p_domain_id);
   END IF;
 END$$
 
@@ -399,10 +406,10 @@ BEGIN
   DECLARE v_id INT;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   IF names_every_item(p_name) THEN
-    CALL remember_read_in_domain('interfaces', p_domain_id, p_domain_id);
+    CALL remember_read_in_scope('interfaces', p_domain_id, 'domain', p_domain_id);
   ELSE
     SELECT t.id INTO v_id FROM method_interface t WHERE t.domain_id = p_domain_id AND t.name = p_name;
-    CALL remember_read_in_domain('interface', v_id, p_domain_id);
+    CALL remember_read_in_scope('interface', v_id, 'domain', p_domain_id);
   END IF;
 END$$
 
@@ -413,11 +420,11 @@ BEGIN
   DECLARE v_domain INT;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   IF p_domain_id IS NOT NULL THEN
-    CALL remember_read_in_domain('nodes', p_domain_id, p_domain_id);
+    CALL remember_read_in_scope('nodes', p_domain_id, 'domain', p_domain_id);
   ELSE
     SELECT t.domain_id INTO v_domain FROM node t WHERE t.id = p_node_id;
     IF v_domain IS NOT NULL THEN
-      CALL remember_read_in_domain('node', p_node_id, v_domain);
+      CALL remember_read_in_scope('node', p_node_id, 'domain', v_domain);
     END IF;
   END IF;
 END$$
@@ -429,21 +436,21 @@ BEGIN
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   SELECT t.domain_id INTO v_domain FROM node t WHERE t.id = p_node_id;
   IF v_domain IS NOT NULL THEN
-    CALL remember_read_in_domain('node_ips', p_node_id, v_domain);
+    CALL remember_read_in_scope('node_ips', p_node_id, 'domain', v_domain);
   END IF;
 END$$
 
 CREATE PROCEDURE remember_read_system_ports(p_domain_id INT)
   MODIFIES SQL DATA
-  CALL remember_read_in_domain('system_ports', p_domain_id, p_domain_id)$$
+  CALL remember_read_in_scope('system_ports', p_domain_id, 'domain', p_domain_id)$$
 
 CREATE PROCEDURE remember_read_network_links(p_domain_id INT)
   MODIFIES SQL DATA
-  CALL remember_read_in_domain('network_links', p_domain_id, p_domain_id)$$
+  CALL remember_read_in_scope('network_links', p_domain_id, 'domain', p_domain_id)$$
 
 CREATE PROCEDURE remember_read_components(p_domain_id INT)
   MODIFIES SQL DATA
-  CALL remember_read_in_domain('components', p_domain_id, p_domain_id)$$
+  CALL remember_read_in_scope('components', p_domain_id, 'domain', p_domain_id)$$
 
 -- The classes of one kind of a component.
 CREATE PROCEDURE remember_read_classes(p_component_id INT, p_kind VARCHAR(5))
@@ -453,7 +460,7 @@ BEGIN
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   SELECT t.systemdomain_id INTO v_domain FROM component t WHERE t.id = p_component_id;
   IF v_domain IS NOT NULL THEN
-    CALL remember_read_in_domain(CONCAT('classes ', p_kind), p_component_id, v_domain);
+    CALL remember_read_in_scope(CONCAT('classes ', p_kind), p_component_id, 'domain', v_domain);
   END IF;
 END$$
 
@@ -465,7 +472,8 @@ BEGIN
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
   SELECT t.domain_id INTO v_domain FROM node t WHERE t.id = p_node_id;
   IF v_domain IS NOT NULL THEN
-    CALL remember_read_in_domain(CONCAT('entries ', p_kind), entry_list_owner(p_node_id, p_component_id), v_domain);
+    CALL remember_read_in_scope(CONCAT('entries ', p_kind), entry_list_owner(p_node_id, p_component_id),
+                                'domain', v_domain);
   END IF;
 END$$
 
@@ -485,7 +493,7 @@ BEGIN
     IF v_done THEN
       LEAVE read_level;
     END IF;
-    CALL remember_read_in_domain('system level', v_domain, v_domain);
+    CALL remember_read_in_scope('system level', v_domain, 'domain', v_domain);
   END LOOP;
   CLOSE v_level;
 END$$
@@ -493,11 +501,6 @@ END$$
 -- The accounts of the account list (every account: the list's pattern only narrows what it shows).
 CREATE PROCEDURE remember_read_accounts()
   MODIFIES SQL DATA
-BEGIN
-  DECLARE v_count INT UNSIGNED;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL pass_over_read_state_failure();
-  CALL read_change_count('accounts', 0, v_count);
-  CALL remember_read_mark('accounts', 0, v_count);
-END$$
+  CALL remember_read_in_scope('accounts', 0, 'accounts', 0)$$
 
 DELIMITER ;
