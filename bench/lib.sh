@@ -5,6 +5,8 @@
 # again when the database sources change: bench_sample (the sample design), bench_large (the sample and the large
 # design of database/sample/scale) and bench_10x (the sample and the 10x design). A benchmark stops the server at
 # its end when it started it. Run one benchmark at a time: they switch the server's general log.
+# bench_designs_with_and_without_keeping copies a design into NAME_kept and NAME_unkept, made again when the
+# design is.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_tool=$bench_root/database/tamo-db
@@ -89,6 +91,52 @@ bench_design() { # size
     echo "$stamp" >"$bench_dir/$database.stamp"
   fi
   echo "$database"
+}
+
+# Two copies of a design database (made by bench_design), loaded alike from one dump so that their rows lie alike
+# on disk: NAME_kept as it is, and NAME_unkept, whose procedures that keep what a session read (remember_read_*)
+# do nothing: each has the parameters it has in the design and an empty body. The program account keeps its
+# grants (dump and restore carry them). Made again when the design was made again; both take the design's
+# statistics every time (bench_same_statistics). Prints the two names.
+bench_designs_with_and_without_keeping() { # database
+  local database=$1 kept=$1_kept unkept=$1_unkept stamp dump
+  stamp=$(cat "$bench_dir/$database.stamp")
+  if [ "$(cat "$bench_dir/$database.copies.stamp" 2>/dev/null)" != "$stamp" ]; then
+    echo "copying the benchmark design $database to $kept and $unkept, whose procedures keep no reads..." >&2
+    rm -f "$bench_dir/$database.copies.stamp"
+    dump=$(mktemp)
+    "$bench_tool" dump "$bench_dir" "$database" >"$dump"
+    "$bench_tool" restore "$bench_dir" "$kept" --replace <"$dump"
+    "$bench_tool" restore "$bench_dir" "$unkept" --replace <"$dump"
+    rm -f "$dump"
+    # --raw: a parameter list that spans lines stays as it is written.
+    "$bench_tool" sql "$bench_dir" "$unkept" -N -B --raw -e "
+      SELECT CONCAT('DROP PROCEDURE \`', name, '\`; CREATE PROCEDURE \`', name, '\`(', param_list, ') BEGIN END;')
+        FROM mysql.proc WHERE db = '$unkept' AND type = 'PROCEDURE' AND name LIKE 'remember\\_read\\_%'" |
+      "$bench_tool" sql "$bench_dir" "$unkept"
+    echo "$stamp" >"$bench_dir/$database.copies.stamp"
+  fi
+  bench_same_statistics "$database" "$kept"
+  bench_same_statistics "$database" "$unkept"
+  echo "$kept $unkept"
+}
+
+# Gives a copy of a database the index statistics of the original, so that the server plans their queries
+# alike: a copy loaded from a dump gets statistics of its own, and with them plans that can be hundreds of times
+# slower than the original's for the same rows.
+bench_same_statistics() { # database copy
+  local tables
+  "$bench_tool" sql "$bench_dir" -N -B -e "
+    REPLACE INTO mysql.innodb_table_stats
+    SELECT '$2', table_name, last_update, n_rows, clustered_index_size, sum_of_other_index_sizes
+      FROM mysql.innodb_table_stats WHERE database_name = '$1';
+    REPLACE INTO mysql.innodb_index_stats
+    SELECT '$2', table_name, index_name, last_update, stat_name, stat_value, sample_size, stat_description
+      FROM mysql.innodb_index_stats WHERE database_name = '$1'"
+  tables=$(bench_sql "$2" "SELECT GROUP_CONCAT('\`', TABLE_NAME, '\`') FROM information_schema.TABLES
+                           WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE'")
+  # The server reads a table's statistics anew when it opens the table again.
+  bench_sql "$2" "FLUSH TABLES $tables"
 }
 
 # A query run as the server's administrator in a design database.

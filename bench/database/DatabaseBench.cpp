@@ -1,6 +1,7 @@
 // Median call times of the design database's list procedures on a small and on a large design.
 //
 //   database_bench HOST PORT DBUSER DBPASS SMALL_DB LARGE_DB [REPETITIONS [CALL...]]
+//                  [--keeping KEPT_DB UNKEPT_DB CALL...]
 //
 // Both designs hold the sample design; the large one has the scale design (database/sample/scale) besides.
 // Every call asks for the same sample rows in both, so the answers are equal and the ratio of the times shows
@@ -8,6 +9,10 @@
 //
 // The CALLs after the repetitions are lists of the large design's biggest levels, timed there alone: the first
 // call of a new session (the trees' first read of a level) and the median of calls repeated in one session.
+//
+// The CALLs after --keeping are readers that keep what their session read, timed on KEPT_DB and UNKEPT_DB, two
+// copies of the large design loaded alike, whose keepers do nothing in the second: the difference is what
+// keeping costs. The goal is a cost under 10% of the call without it for every reader.
 #include <mysql.h>
 
 #include <algorithm>
@@ -38,15 +43,17 @@ public:
     const std::string& error() const { return error_; }
 
     // Sends the statement and reads every result; false with the server's text on failure. status receives
-    // column 0 of the first row of the first set.
-    bool Run(const std::string& sql, std::string* status = nullptr) {
+    // column 0 of the first row of the first set, rows the number of rows of all sets.
+    bool Run(const std::string& sql, std::string* status = nullptr, size_t* rows = nullptr) {
         if (mysql_real_query(mysql_, sql.data(), sql.size()) != 0) return Fail();
         bool first = true;
+        if (rows) *rows = 0;
         for (;;) {
             if (MYSQL_RES* result = mysql_store_result(mysql_)) {
                 MYSQL_ROW row = mysql_fetch_row(result);
                 if (first && status) *status = row && row[0] ? row[0] : "";
                 first = false;
+                if (rows) *rows += mysql_num_rows(result);
                 while (mysql_fetch_row(result)) {
                 }
                 mysql_free_result(result);
@@ -199,15 +206,102 @@ void PrintLargeLevels(const char* host, unsigned port, const char* user, const c
     }
 }
 
+// What keeping a session's reads costs a reader. The machine's noise comes and goes, so the calls with and
+// without keeping alternate one by one (the side that goes first changes every round), and each side's figure is
+// the lowest of its rounds' medians: its round that the machine disturbed least.
+constexpr int kKeepingWarmUps = 5;
+constexpr int kKeepingRounds = 20;
+constexpr int kKeepingCallsPerRound = 20;
+constexpr double kKeepingGoalPercent = 10;
+
+struct KeepingTiming {
+    std::string error;
+    double with = 0;  // microseconds
+    double without = 0;
+};
+
+KeepingTiming MeasureKeeping(Connection& kept, Connection& unkept, const std::string& call) {
+    KeepingTiming timing;
+    size_t keptRows = 0, unkeptRows = 0;
+    auto once = [&](Connection& db, size_t* rows) {
+        std::string status;
+        const auto start = Clock::now();
+        const bool ok = db.Run(call, &status, rows);
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        if (timing.error.empty() && (!ok || status != "1")) timing.error = ok ? "status " + status : db.error();
+        return us;
+    };
+    for (int i = 0; i < kKeepingWarmUps && timing.error.empty(); ++i) {
+        once(kept, &keptRows);
+        once(unkept, &unkeptRows);
+    }
+    // A copy that answers otherwise is not the same design: its times would compare other work.
+    if (timing.error.empty() && keptRows != unkeptRows) {
+        timing.error = "the copy answers " + std::to_string(unkeptRows) + " rows, the design " +
+                       std::to_string(keptRows);
+    }
+    std::vector<double> withMedians, withoutMedians;
+    for (int round = 0; round < kKeepingRounds && timing.error.empty(); ++round) {
+        std::vector<double> with, without;
+        for (int i = 0; i < kKeepingCallsPerRound; ++i) {
+            if (round % 2 == 0) {
+                with.push_back(once(kept, nullptr));
+                without.push_back(once(unkept, nullptr));
+            } else {
+                without.push_back(once(unkept, nullptr));
+                with.push_back(once(kept, nullptr));
+            }
+        }
+        withMedians.push_back(Median(with));
+        withoutMedians.push_back(Median(without));
+    }
+    if (timing.error.empty()) {
+        timing.with = *std::min_element(withMedians.begin(), withMedians.end());
+        timing.without = *std::min_element(withoutMedians.begin(), withoutMedians.end());
+    }
+    return timing;
+}
+
+// The keeping readers' table and its verdict.
+void PrintKeeping(Connection& kept, Connection& unkept, const std::vector<std::string>& calls) {
+    std::printf("%-62s %10s %10s %7s  %s\n", "call", "with us", "without us", "cost %", "goal");
+    double worst = 0;
+    int failed = 0;
+    for (const std::string& call : calls) {
+        const KeepingTiming t = MeasureKeeping(kept, unkept, call);
+        if (!t.error.empty()) {
+            std::printf("%-62s failed: %s\n", call.c_str(), t.error.c_str());
+            ++failed;
+            continue;
+        }
+        const double cost = (t.with - t.without) / t.without * 100;
+        worst = std::max(worst, cost);
+        std::printf("%-62s %10.0f %10.0f %7.1f  %s\n", call.c_str(), t.with, t.without, cost,
+                    cost < kKeepingGoalPercent ? "met" : "NOT MET");
+    }
+    const bool met = worst < kKeepingGoalPercent && failed == 0;
+    const std::string failures = failed ? ", " + std::to_string(failed) + " failed" : "";
+    std::printf("\nhighest cost of keeping %.1f%%%s (goal: under %.0f%% of the same call without it) %s\n", worst,
+                failures.c_str(), kKeepingGoalPercent, met ? "met" : "NOT MET");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 7) {
-        std::fprintf(stderr, "usage: %s HOST PORT DBUSER DBPASS SMALL_DB LARGE_DB [REPETITIONS [CALL...]]\n", argv[0]);
+    // The readers that keep what they read come after --keeping and the two copies of the design.
+    int keeping = argc;
+    for (int i = 7; i < argc; ++i) {
+        if (std::string(argv[i]) == "--keeping") keeping = i;
+    }
+    if (argc < 7 || (keeping < argc && keeping + 2 >= argc)) {
+        std::fprintf(stderr,
+                     "usage: %s HOST PORT DBUSER DBPASS SMALL_DB LARGE_DB [REPETITIONS [CALL...]] "
+                     "[--keeping KEPT_DB UNKEPT_DB CALL...]\n",
+                     argv[0]);
         return 2;
     }
     const unsigned port = static_cast<unsigned>(std::atoi(argv[2]));
-    const int repetitions = argc > 7 ? std::max(1, std::atoi(argv[7])) : 201;
+    const int repetitions = keeping > 7 ? std::max(1, std::atoi(argv[7])) : 201;
     Connection small(argv[1], port, argv[3], argv[4], argv[5]);
     Connection large(argv[1], port, argv[3], argv[4], argv[6]);
     for (Connection* db : {&small, &large}) {
@@ -221,10 +315,27 @@ int main(int argc, char** argv) {
     std::printf("\nhighest ratio %.2f (goal: below 2) %s\n\n", worst, worst < 2 ? "met" : "NOT MET");
     std::printf("Answers that hold every domain of a kind, growing with the design (not part of the goal):\n");
     PrintTable(small, large, kGrowingCalls, std::size(kGrowingCalls), repetitions);
-    if (argc > 8) {
+    if (keeping > 8) {
         std::printf("\nThe biggest levels of the large design, there alone (not part of the goal):\n");
         PrintLargeLevels(argv[1], port, argv[3], argv[4], argv[6], large,
-                         std::vector<std::string>(argv + 8, argv + argc), repetitions);
+                         std::vector<std::string>(argv + 8, argv + keeping), repetitions);
+    }
+    if (keeping < argc) {
+        Connection kept(argv[1], port, argv[3], argv[4], argv[keeping + 1]);
+        Connection unkept(argv[1], port, argv[3], argv[4], argv[keeping + 2]);
+        for (Connection* db : {&kept, &unkept}) {
+            if (!LogIn(*db)) {
+                std::fprintf(stderr, "cannot log in: %s\n", db->error().c_str());
+                return 1;
+            }
+        }
+        std::printf("\nWhat keeping a session's reads costs the readers of the large design: the same calls on %s "
+                    "and on %s, two copies of it loaded alike whose remember_read_* procedures do nothing in the "
+                    "second.\n"
+                    "Each side warmed with %d calls, then %d rounds of %d calls a side, alternating call by call; "
+                    "a side's time is the lowest of its rounds' medians.\n",
+                    argv[keeping + 1], argv[keeping + 2], kKeepingWarmUps, kKeepingRounds, kKeepingCallsPerRound);
+        PrintKeeping(kept, unkept, std::vector<std::string>(argv + keeping + 3, argv + argc));
     }
     return 0;
 }
