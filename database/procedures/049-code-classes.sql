@@ -154,27 +154,24 @@ CREATE FUNCTION class_scope_domains(p_method_domain_id INT) RETURNS TEXT
   NOT DETERMINISTIC READS SQL DATA
   RETURN domains_with_ancestors(class_header_domains(p_method_domain_id))$$
 
--- Which guards a class of method domain p_method_domain_id will take, read before the caller's unit begins: as a
--- read of its own (a consistent read, outside any transaction) it holds no row while the change waits for a
--- guard, where a colleague's rename that holds the guard would then write one of those rows, and one of the two
--- would be undone. Inside a caller's transaction it is left NULL and read with the guards.
-CREATE PROCEDURE read_class_scope_guards(p_method_domain_id INT, OUT p_seen TEXT)
-  READS SQL DATA
-BEGIN
-  SET p_seen = NULL;
-  IF @@in_transaction = 0 THEN
-    SELECT class_scope_domains(p_method_domain_id) INTO p_seen;
-  END IF;
-END$$
-
--- A class of method domain p_method_domain_id takes the guards of every domain whose names its sources see (those
--- read before, p_seen): the changes that bring a name into its sight take one of them. A change that adds a header
--- meanwhile adds guards to take, until none is missing.
-CREATE PROCEDURE take_class_scope_guards(p_method_domain_id INT, p_seen TEXT)
+-- A change of a class of method domain p_method_domain_id begins its unit (change_begin) with the guards of every
+-- domain whose names its sources see: the changes that bring a name into its sight take one of them. Which they
+-- are is read before the unit begins, as a read of its own (a consistent read, outside any transaction), so that
+-- it holds no row while the change waits for a guard, where a colleague's rename that holds the guard would then
+-- write one of those rows and one of the two would be undone; inside a caller's transaction they are read with
+-- the guards. A change that adds a header meanwhile adds guards to take, until none is missing.
+CREATE PROCEDURE class_change_begin(p_own_transaction TINYINT, p_method_domain_id INT)
   MODIFIES SQL DATA
 BEGIN
   DECLARE v_taken TEXT DEFAULT '[]';
-  DECLARE v_seen TEXT DEFAULT COALESCE(p_seen, class_scope_domains(p_method_domain_id));
+  DECLARE v_seen TEXT;
+  IF @@in_transaction = 0 THEN
+    SELECT class_scope_domains(p_method_domain_id) INTO v_seen;
+  END IF;
+  CALL change_begin(p_own_transaction);
+  IF v_seen IS NULL THEN
+    SET v_seen = class_scope_domains(p_method_domain_id);
+  END IF;
   WHILE NOT JSON_CONTAINS(v_taken, v_seen) DO
     CALL take_domain_guards(v_seen);
     SET v_taken = JSON_MERGE_PRESERVE(v_taken, v_seen),

@@ -235,12 +235,9 @@ CREATE PROCEDURE sys_new_class(p_component_id INT, p_kind VARCHAR(5), p_method_d
 BEGIN
   DECLARE v_domain_id INT;
   DECLARE v_id INT;
-  DECLARE v_class_guards TEXT;
   DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
-  CALL read_class_scope_guards(p_method_domain_id, v_class_guards);
-  CALL change_begin(v_own_transaction);
-  CALL take_class_scope_guards(p_method_domain_id, v_class_guards);
+  CALL class_change_begin(v_own_transaction, p_method_domain_id);
   CALL sys_require_component_change(p_component_id, v_domain_id);
   CALL sys_require_interface(p_method_domain_id, p_interface_name);
   CALL sys_require_free_class_name(NULL, p_component_id, p_kind, p_method_domain_id, p_class_name);
@@ -283,16 +280,13 @@ END$$
 CREATE PROCEDURE sys_edit_class(p_class_id INT, p_kind VARCHAR(5), p_method_domain_id INT,
                                 p_interface_name VARCHAR(1024), p_class_name VARCHAR(1024))
 BEGIN
-  DECLARE v_class_guards TEXT;
   DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
   CALL sys_require_class_change(p_class_id, p_kind);
   IF sys_class_locked(p_class_id) THEN
     CALL refuse('*수정 불가* 외부 시스템과 연결된 Class 입니다. 현재 외부 시스템은 Lock 상태 입니다.');
   END IF;
-  CALL read_class_scope_guards(p_method_domain_id, v_class_guards);
-  CALL change_begin(v_own_transaction);
-  CALL take_class_scope_guards(p_method_domain_id, v_class_guards);
+  CALL class_change_begin(v_own_transaction, p_method_domain_id);
   CALL require_unchanged_since_read('class', p_class_id);
   CALL sys_require_interface(p_method_domain_id, p_interface_name);
   CALL sys_require_free_class_name(p_class_id, (SELECT a.component_id FROM component_class a WHERE a.id = p_class_id),

@@ -151,12 +151,9 @@ BEGIN
   DECLARE v_domain_id INT;
   DECLARE v_class_id INT;
   DECLARE v_object_ref INT;
-  DECLARE v_class_guards TEXT;
   DECLARE v_own_transaction TINYINT DEFAULT @@in_transaction = 0;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION CALL change_failed(v_own_transaction);
-  CALL read_class_scope_guards(p_method_domain_id, v_class_guards);
-  CALL change_begin(v_own_transaction);
-  CALL take_class_scope_guards(p_method_domain_id, v_class_guards);
+  CALL class_change_begin(v_own_transaction, p_method_domain_id);
   CALL sys_require_component_change(p_component_id, v_domain_id);
   IF v_domain_id <> p_domain_id THEN
     CALL refuse('컴포넌트가 그 도메인에 없습니다.');
