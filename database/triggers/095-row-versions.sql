@@ -7,9 +7,11 @@
 DELIMITER $$
 
 -- A domain's counter stands from its start. It stays when the domain is deleted: a domain made again with the
--- same id (a document import) goes on counting where it stopped.
+-- same id (a document import) goes on counting where it stopped. (Not INSERT IGNORE, which would pass over
+-- other failures than the counter that stands.)
 CREATE TRIGGER domain_starts_its_counter AFTER INSERT ON domain FOR EACH ROW
-  INSERT IGNORE INTO change_counter (scope, scope_id, changes) VALUES ('domain', NEW.id, 0)$$
+  INSERT INTO change_counter (scope, scope_id, changes) VALUES ('domain', NEW.id, 0)
+      ON DUPLICATE KEY UPDATE changes = changes$$
 
 CREATE TRIGGER domain_counts_changes BEFORE UPDATE ON domain FOR EACH ROW
 BEGIN
